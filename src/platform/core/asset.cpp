@@ -1,0 +1,10 @@
+#include "platform/core/asset.h"
+
+namespace hs {
+
+AssetCache& AssetCache::Get() {
+    static AssetCache cache;
+    return cache;
+}
+
+}  // namespace hs

@@ -1,0 +1,93 @@
+#pragma once
+// Components: the behaviours attached to objects. A class overrides only the
+// lifecycle steps it needs; the engine visits a component only for those.
+//
+// Lifecycle, per component:
+//   Awake      once, when its object is first active in the hierarchy
+//   OnEnable   each time it becomes enabled while its object is active
+//   Start      once, before its first Update, at the start of the frame after
+//              the call that enabled it (or in the same start pass, when
+//              enabled by another Start)
+//   FixedUpdate, Update, LateUpdate   every fixed step / frame, while enabled and active
+//   OnTriggerEnter/Stay/Exit, OnCollisionEnter   after each physics step; sent while
+//              the object is active, even to a disabled component
+//   OnDisable  when it stops being enabled and active
+//   OnDestroy  at the end of the frame in which it or its object was destroyed
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+
+namespace hs {
+
+class Object;
+class Engine;
+class Time;
+struct ClassInfo;
+
+class Component : public Tracked {
+public:
+    ~Component() override = default;
+    virtual const ClassInfo& classInfo() const = 0;
+
+    Object& object() const { return *object_; }
+    Engine& engine() const;
+    const Time& time() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Object& other) {}
+    virtual void OnTriggerStay(Object& other) {}
+    virtual void OnTriggerExit(Object& other) {}
+    virtual void OnCollisionEnter(Object& other) {}
+    virtual void OnDestroy() {}
+
+    // Timed sequences. A routine on an object that is not active in the
+    // hierarchy does not start (and a line is logged).
+    void StartRoutine(Routine routine);
+    // Starts the sequence registered under `name`; false (and a log line) if
+    // this class has no such sequence.
+    bool StartRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    // Delayed calls of this class's own operations by name, in scaled time.
+    // An unknown name is logged and ignored at the moment of the call.
+    void Invoke(std::string_view op, double delaySeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view op);
+    bool IsInvoking(std::string_view op) const;
+
+    // Looks up a component of this object.
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Scheduler;
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    uint32_t bucketIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    std::vector<uint32_t> routines_;
+    std::vector<std::pair<const void*, uint64_t>> invokes_;  // (op, ticket) not yet fired
+};
+
+}  // namespace hs

@@ -1,0 +1,105 @@
+#pragma once
+// Scene objects: a name, a tag, an active flag, a place in the hierarchy, a
+// transform and components. Objects live in the World, which owns them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace hs {
+
+class World;
+
+class Object : public Tracked {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+
+    World& world() const { return *world_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+
+    Object* parent() const { return parent_; }
+    const std::vector<Object*>& children() const { return children_; }
+    // Keeps the world position and rotation unless told otherwise.
+    void SetParent(Object* parent, bool keepWorld = true);
+    Object* Child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    // A descendant by a "/"-separated path of names, or nullptr.
+    Object* Find(std::string_view path) const;
+    // "/Root/Child/Grandchild"
+    std::string Path() const;
+
+    // Transform. Local values are relative to the parent.
+    Vec3 localPosition{0, 0, 0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1, 1, 1};
+    Vec3 position() const;
+    void SetPosition(const Vec3& p);
+    Quat rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 eulerAngles() const;
+    void SetEulerAngles(const Vec3& degrees);
+    Vec3 forward() const { return Forward(rotation()); }
+    Vec3 right() const { return Right(rotation()); }
+    Vec3 up() const { return Up(rotation()); }
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+
+    // Components.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    Component* GetComponent(const ClassInfo& cls) const;
+    template <class T>
+    T* AddComponent() {
+        auto* t = new T();
+        Attach(std::unique_ptr<Component>(t));
+        return t;
+    }
+    Component* AddComponent(const ClassInfo& cls);
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Kept across scene changes (only on root objects).
+    bool persistent = false;
+    bool destroyQueued() const { return destroyQueued_; }
+    bool attached() const { return attached_; }
+
+private:
+    friend class World;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void RefreshActive(bool parentActive);
+
+    World* world_ = nullptr;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool attached_ = false;  // part of the running scene (not still being loaded)
+    bool destroyQueued_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+}  // namespace hs

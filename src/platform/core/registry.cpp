@@ -1,0 +1,43 @@
+#include "platform/core/registry.h"
+
+namespace hs {
+
+const FieldInfo* ClassInfo::FindField(std::string_view n) const {
+    for (const ClassInfo* c = this; c; c = c->base)
+        for (auto& f : c->fields)
+            if (f.name == n) return &f;
+    return nullptr;
+}
+
+const OpInfo* ClassInfo::FindOp(std::string_view n) const {
+    for (const ClassInfo* c = this; c; c = c->base)
+        for (auto& o : c->ops)
+            if (o.name == n) return &o;
+    return nullptr;
+}
+
+bool ClassInfo::IsA(const ClassInfo* other) const {
+    for (const ClassInfo* c = this; c; c = c->base)
+        if (c == other) return true;
+    return false;
+}
+
+const std::string& ClassNameOf(const Component& c) { return c.classInfo().name; }
+
+Registry& Registry::Get() {
+    static Registry r;
+    return r;
+}
+
+const ClassInfo* Registry::Find(std::string_view name) const {
+    for (auto* c : classes_)
+        if (c->name == name) return c;
+    return nullptr;
+}
+
+uint32_t Registry::Add(const ClassInfo* info) {
+    classes_.push_back(info);
+    return uint32_t(classes_.size() - 1);
+}
+
+}  // namespace hs

@@ -1,0 +1,329 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace hs {
+
+World::~World() {
+    // Objects go without callbacks when the engine itself goes.
+    roots_.clear();
+    owned_.clear();
+}
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    Object* o = CreateDetached(std::move(name), parent);
+    o->attached_ = parent ? parent->attached_ : true;
+    if (!parent) roots_.push_back(o);
+    o->RefreshActive(parent ? parent->activeInHierarchy_ : true);
+    return o;
+}
+
+Object* World::CreateDetached(std::string name, Object* parent) {
+    auto owned = std::make_unique<Object>();
+    Object* o = owned.get();
+    o->world_ = this;
+    o->name = std::move(name);
+    o->parent_ = parent;
+    if (parent) parent->children_.push_back(o);
+    owned_.push_back(std::move(owned));
+    return o;
+}
+
+void World::AttachRoot(Object* root) {
+    // Put the whole tree in place first (its objects are still inactive, so
+    // this only files the components in their step lists), then run the
+    // lifecycle from the root down.
+    std::function<void(Object&)> attach = [&](Object& o) {
+        o.attached_ = true;
+        for (auto& c : o.components_) OnComponentAdded(*c);
+        for (auto* ch : o.children_) attach(*ch);
+    };
+    attach(*root);
+    roots_.push_back(root);
+    root->RefreshActive(true);
+}
+
+void World::DiscardDetached(Object* root) {
+    std::vector<Object*> doomed;
+    std::function<void(Object*)> collect = [&](Object* o) {
+        doomed.push_back(o);
+        for (auto* ch : o->children_) collect(ch);
+    };
+    collect(root);
+    if (root->parent_) std::erase(root->parent_->children_, root);
+    std::erase_if(owned_, [&](auto& p) { return std::find(doomed.begin(), doomed.end(), p.get()) != doomed.end(); });
+}
+
+void World::OnComponentAdded(Component& c) {
+    Object& o = c.object();
+    if (!o.attached_) return;
+    const ClassInfo& cls = c.classInfo();
+    uint32_t bits[] = {kStepUpdate, kStepLateUpdate, kStepFixedUpdate};
+    for (int s = 0; s < kStepListCount; ++s) {
+        if (!(cls.steps & bits[s]) || c.bucketIndex_[s] != UINT32_MAX) continue;
+        auto& byClass = lists_[s];
+        if (byClass.size() <= cls.index) byClass.resize(cls.index + 1);
+        c.bucketIndex_[s] = uint32_t(byClass[cls.index].size());
+        byClass[cls.index].push_back(&c);
+    }
+    if (!o.activeInHierarchy_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        if (cls.steps & kStepAwake) Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && o.activeInHierarchy_) {
+        if (cls.steps & kStepOnEnable) Guard(c, "OnEnable", [&] { c.OnEnable(); });
+        QueueStart(c);
+    }
+}
+
+void World::BecameActive(Object& o) {
+    for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
+        Component& c = *o.components_[i];
+        if (c.destroyQueued_) continue;
+        uint32_t steps = c.classInfo().steps;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            if (steps & kStepAwake) Guard(c, "Awake", [&] { c.Awake(); });
+        }
+        if (c.enabled_ && o.activeInHierarchy_) {
+            if (steps & kStepOnEnable) Guard(c, "OnEnable", [&] { c.OnEnable(); });
+            QueueStart(c);
+        }
+    }
+}
+
+void World::BecameInactive(Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        c.StopAllRoutines();
+        if (c.enabled_ && c.awoken_ && (c.classInfo().steps & kStepOnDisable))
+            Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::ComponentEnabledChanged(Component& c, bool on) {
+    uint32_t steps = c.classInfo().steps;
+    if (on) {
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            if (steps & kStepAwake) Guard(c, "Awake", [&] { c.Awake(); });
+        }
+        if (steps & kStepOnEnable) Guard(c, "OnEnable", [&] { c.OnEnable(); });
+        QueueStart(c);
+    } else if (steps & kStepOnDisable) {
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.emplace_back(&c);
+}
+
+void World::RunStarts() {
+    // Components enabled by a Start get theirs in the same pass, after it returns.
+    for (int pass = 0; !startQueue_.empty(); ++pass) {
+        if (pass == 1000) {
+            LogLine("Start steps keep enabling components; {} left for the next frame", startQueue_.size());
+            return;
+        }
+        std::vector<Ref<Component>> queue;
+        queue.swap(startQueue_);
+        for (auto& ref : queue) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            if (c->classInfo().steps & kStepStart) Guard(*c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+void World::RunStep(StepList list) {
+    auto& byClass = lists_[list];
+    size_t classes = byClass.size();
+    for (size_t k = 0; k < classes; ++k) {
+        // Components added during the pass wait for the next one.
+        size_t n = byClass[k].size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = byClass[k][i];
+            if (!c->started_ || !c->isActiveAndEnabled()) continue;
+            switch (list) {
+                case kListUpdate: Guard(*c, "Update", [&] { c->Update(); }); break;
+                case kListLateUpdate: Guard(*c, "LateUpdate", [&] { c->LateUpdate(); }); break;
+                default: Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); break;
+            }
+        }
+    }
+}
+
+void World::SendTrigger(Object& target, int phase, Object& other) {
+    if (!target.activeInHierarchy_ || target.destroyQueued_) return;
+    for (size_t i = 0; i < target.components_.size(); ++i) {
+        Component& c = *target.components_[i];
+        if (!(c.classInfo().steps & kStepTrigger) || c.destroyQueued_) continue;
+        switch (phase) {
+            case 0: Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); break;
+            case 1: Guard(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); }); break;
+            default: Guard(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); break;
+        }
+        if (!target.activeInHierarchy_) return;
+    }
+}
+
+void World::SendContact(Object& target, Object& other) {
+    if (!target.activeInHierarchy_ || target.destroyQueued_) return;
+    for (size_t i = 0; i < target.components_.size(); ++i) {
+        Component& c = *target.components_[i];
+        if (!(c.classInfo().steps & kStepContact) || c.destroyQueued_) continue;
+        Guard(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); });
+    }
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->destroyQueued_) return;
+    std::function<void(Object&)> mark = [&](Object& o) {
+        o.destroyQueued_ = true;
+        for (auto* ch : o.children_) mark(*ch);
+    };
+    mark(*object);
+    destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void World::RemoveFromLists(Component& c) {
+    const ClassInfo& cls = c.classInfo();
+    for (int s = 0; s < kStepListCount; ++s) {
+        uint32_t idx = c.bucketIndex_[s];
+        if (idx == UINT32_MAX) continue;
+        auto& v = lists_[s][cls.index];
+        v[idx] = v.back();
+        v[idx]->bucketIndex_[s] = idx;
+        v.pop_back();
+        c.bucketIndex_[s] = UINT32_MAX;
+    }
+}
+
+// Runs the leaving steps of a subtree, children first, and unlinks it.
+void World::Remove(Object* o) {
+    for (size_t i = o->children_.size(); i-- > 0;) Remove(o->children_[i]);
+    for (auto& c : o->components_) {
+        c->StopAllRoutines();
+        uint32_t steps = c->classInfo().steps;
+        if (c->awoken_ && c->enabled_ && o->activeInHierarchy_ && (steps & kStepOnDisable))
+            Guard(*c, "OnDisable", [&] { c->OnDisable(); });
+        if (c->awoken_ && (steps & kStepOnDestroy)) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        RemoveFromLists(*c);
+    }
+    o->activeInHierarchy_ = false;
+    if (o->parent_) {
+        std::erase(o->parent_->children_, o);
+        o->parent_ = nullptr;
+    } else {
+        std::erase(roots_, o);
+    }
+    o->children_.clear();
+    o->destroyQueued_ = true;
+    o->attached_ = false;
+}
+
+void World::FlushDestroyed() {
+    bool removedAny = false;
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(destroyComponents_);
+        for (auto& ref : comps) {
+            Component* c = ref.get();
+            if (!c) continue;
+            Object& o = c->object();
+            c->StopAllRoutines();
+            uint32_t steps = c->classInfo().steps;
+            if (c->awoken_ && c->enabled_ && o.activeInHierarchy_ && (steps & kStepOnDisable))
+                Guard(*c, "OnDisable", [&] { c->OnDisable(); });
+            if (c->awoken_ && (steps & kStepOnDestroy)) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            RemoveFromLists(*c);
+            std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
+        }
+        std::vector<Ref<Object>> objs;
+        objs.swap(destroyObjects_);
+        for (auto& ref : objs) {
+            Object* o = ref.get();
+            if (!o || !o->attached_) continue;
+            Remove(o);
+            removedAny = true;
+        }
+    }
+    if (removedAny) {
+        std::erase_if(owned_, [](auto& p) { return !p->attached_ && p->destroyQueued_; });
+    }
+}
+
+void World::UnloadScene() {
+    std::vector<Object*> doomed;
+    for (auto* r : roots_)
+        if (!r->persistent) doomed.push_back(r);
+    for (auto* r : doomed) Destroy(r);
+    FlushDestroyed();
+}
+
+bool World::ForEachObjectUntil(const std::function<bool(Object&)>& fn) const {
+    std::function<bool(Object&)> walk = [&](Object& o) {
+        if (fn(o)) return true;
+        for (auto* ch : o.children_)
+            if (walk(*ch)) return true;
+        return false;
+    };
+    for (auto* r : roots_)
+        if (walk(*r)) return true;
+    return false;
+}
+
+void World::ForEachObject(const std::function<void(Object&)>& fn) const {
+    ForEachObjectUntil([&](Object& o) {
+        fn(o);
+        return false;
+    });
+}
+
+Object* World::FindByPath(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (auto* r : roots_) {
+        if (r->name != rootName) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Object* o = r->Find(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+std::vector<Component*> World::FindAll(const ClassInfo& cls, bool includeInactive) const {
+    std::vector<Component*> out;
+    ForEachObject([&](Object& o) {
+        if (!includeInactive && !o.activeInHierarchy()) return;
+        for (auto& c : o.components())
+            if (!c->destroyQueued_ && c->classInfo().IsA(&cls)) out.push_back(c.get());
+    });
+    return out;
+}
+
+template <class Fn>
+void World::Guard(Component& c, const char* step, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogLine("Error in {}.{} on {}: {}", c.classInfo().name, step, c.object().Path(), e.what());
+    }
+}
+
+}  // namespace hs

@@ -1,0 +1,85 @@
+#pragma once
+// The saved-keys store: string keys with 32-bit integer values, kept in one
+// SQLite file. A key never written reads as 0, every write is durable when
+// SetInt returns, and keys only go away all at once through DeleteAll.
+//
+// One store is used from one thread at a time; its prepared statements are
+// reused between calls.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hs {
+
+class PrefsStore {
+public:
+    using LogFn = std::function<void(const std::string&)>;
+
+    // Opens (creating if needed) the database file `path`, creating its
+    // directories. Never throws for a bad file: a store that cannot be opened
+    // or read (damaged, not a database, wrong schema, no permission) is renamed
+    // to "<name>.broken-N" next to it, the reason goes to `log`, and a fresh
+    // store is used. If no file can be used at all, the store lives in memory
+    // for this run and `log` says so.
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& path, LogFn log);
+    // A store that keeps nothing past its own lifetime.
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Absent keys read as 0. A failed read is logged and also reads as 0.
+    int32_t GetInt(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+    // Committed and synced when it returns; a failed write is logged.
+    void SetInt(std::string_view key, int32_t value);
+    void DeleteAll();
+    // Every key with its value, sorted by key bytes. For tools and tests.
+    std::vector<std::pair<std::string, int32_t>> All() const;
+
+    // The database file in use; empty when the store lives in memory.
+    const std::filesystem::path& path() const { return path_; }
+    bool IsInMemory() const { return path_.empty(); }
+
+private:
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalizer {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using Db = std::unique_ptr<sqlite3, DbCloser>;
+    using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+    // Takes ownership of `db`.
+    PrefsStore(sqlite3* db, std::filesystem::path path, LogFn log);
+    // Creates the table if the database is empty and prepares the statements;
+    // returns an error text, empty on success.
+    std::string Prepare();
+    static std::unique_ptr<PrefsStore> OpenMemory(LogFn log);
+    std::optional<int32_t> Lookup(std::string_view key) const;
+    void Report(const std::string& what) const;
+
+    // Order matters: the statements are finalized before the connection closes.
+    Db db_;
+    Stmt get_;
+    Stmt set_;
+    std::filesystem::path path_;
+    LogFn log_;
+};
+
+// The user data directory: `override` (--data-dir) when given, else
+// $XDG_DATA_HOME/hearthside, else ~/.local/share/hearthside.
+std::filesystem::path UserDataDir(const std::optional<std::filesystem::path>& override);
+
+}  // namespace hs

@@ -1,0 +1,17 @@
+# Runs one scenario script headless in a fresh data directory and checks its exit code.
+get_filename_component(stem ${SCRIPT} NAME_WE)
+set(expected 0)
+if(stem MATCHES "-fails$")
+  set(expected 1)
+elseif(stem MATCHES "-broken$")
+  set(expected 2)
+endif()
+string(MD5 tag ${SCRIPT})
+set(dir ${WORK}/${stem}-${tag})
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+execute_process(COMMAND ${EXE} --headless --data-dir ${dir} --script ${SCRIPT}
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL expected)
+  message(FATAL_ERROR "${SCRIPT}: exit code ${rc}, expected ${expected}")
+endif()
