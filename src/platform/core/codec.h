@@ -20,7 +20,7 @@ namespace hs {
 
 struct FieldInfo {
     std::string name;
-    std::string type;
+    std::string (*type)();  // a function: a class may hold references to its own kind
     std::function<Value(const void*)> get;
     std::function<std::string(void*, const Value&)> set;
 };
@@ -187,7 +187,7 @@ public:
     template <class F>
     RecordBuilder& field(std::string name, F T::*member) {
         fields_.push_back(FieldInfo{
-            std::move(name), Codec<F>::Name(),
+            std::move(name), &Codec<F>::Name,
             [member](const void* o) { return Codec<F>::To(static_cast<const T*>(o)->*member); },
             [member](void* o, const Value& v) { return Codec<F>::From(v, static_cast<T*>(o)->*member); }});
         return *this;

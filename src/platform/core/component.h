@@ -91,3 +91,11 @@ private:
 };
 
 }  // namespace hs
+
+// Declares a component class's registry entry; pair it with HS_REGISTER in the .cpp.
+#define HS_COMPONENT(T)                                                          \
+public:                                                                          \
+    static const ::hs::ClassInfo& StaticClass();                                 \
+    const ::hs::ClassInfo& classInfo() const override { return StaticClass(); } \
+                                                                                 \
+private:

@@ -82,7 +82,7 @@ public:
     ClassBuilder& field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(FieldInfo{
-            std::move(name), Codec<F>::Name(),
+            std::move(name), &Codec<F>::Name,
             [member](const void* o) {
                 return Codec<F>::To(static_cast<const T*>(static_cast<const Component*>(o))->*member);
             },

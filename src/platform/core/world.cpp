@@ -31,7 +31,7 @@ Object* World::CreateDetached(std::string name, Object* parent) {
     return o;
 }
 
-void World::AttachRoot(Object* root) {
+void World::AttachRoot(Object* root, Object* parent) {
     // Put the whole tree in place first (its objects are still inactive, so
     // this only files the components in their step lists), then run the
     // lifecycle from the root down.
@@ -41,8 +41,13 @@ void World::AttachRoot(Object* root) {
         for (auto* ch : o.children_) attach(*ch);
     };
     attach(*root);
-    roots_.push_back(root);
-    root->RefreshActive(true);
+    if (parent) {
+        root->parent_ = parent;
+        parent->children_.push_back(root);
+    } else {
+        roots_.push_back(root);
+    }
+    root->RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
 void World::DiscardDetached(Object* root) {

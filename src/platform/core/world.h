@@ -26,7 +26,8 @@ public:
     // or its components until its root is attached. The scene loader builds
     // whole trees this way so that a refused file leaves nothing behind.
     Object* CreateDetached(std::string name, Object* parent = nullptr);
-    void AttachRoot(Object* root);
+    // Makes a detached tree part of the scene, as a root or under `parent`.
+    void AttachRoot(Object* root, Object* parent = nullptr);
     void DiscardDetached(Object* root);
 
     // Marks for removal at the end of the frame; the caller goes on.

@@ -210,6 +210,19 @@ TEST_F(StoreTest, WriteSurvivesProcessKilledRightAfterIt) {
     EXPECT_TRUE(log_.empty());
 }
 
+// Writes a store with enough keys to span several pages; returns its bytes.
+std::string PopulatedStore(const fs::path& db) {
+    {
+        auto store = PrefsStore::Open(db, nullptr);
+        for (int i = 0; i < 500; ++i) store->SetInt("key-" + std::to_string(i), i);
+    }
+    return ReadBytes(db);
+}
+
+size_t PageSize(const std::string& db_bytes) {
+    return (size_t(uint8_t(db_bytes[16])) << 8) | uint8_t(db_bytes[17]);
+}
+
 struct Damage {
     const char* name;
     bool needs_permissions;           // cannot be staged for root
@@ -230,17 +243,20 @@ const Damage kDamages[] = {
          ASSERT_TRUE(RunSql(db, "CREATE TABLE prefs(key TEXT, data BLOB);"
                                 "INSERT INTO prefs VALUES('coins', x'00');"));
      }},
-    // Page 1 (header and schema) is intact, so only the integrity check sees it.
-    {"DamagedPages", false,
+    // Page 1 (header and schema) stays intact in the next two, so only the
+    // integrity check sees the damage: here as an error, then as a report.
+    {"GarbledPages", false,
      [](const fs::path& db) {
-         {
-             auto store = PrefsStore::Open(db, nullptr);
-             for (int i = 0; i < 500; ++i) store->SetInt("key-" + std::to_string(i), i);
-         }
-         std::string bytes = ReadBytes(db);
-         const size_t page = (size_t(uint8_t(bytes[16])) << 8) | uint8_t(bytes[17]);
-         ASSERT_GT(bytes.size(), 2 * page);
-         std::fill(bytes.begin() + page, bytes.end(), '\x5a');
+         std::string bytes = PopulatedStore(db);
+         std::fill(bytes.begin() + PageSize(bytes), bytes.end(), '\x5a');
+         WriteBytes(db, bytes);
+     }},
+    {"InconsistentPage", false,
+     [](const fs::path& db) {
+         std::string bytes = PopulatedStore(db);
+         const size_t last = bytes.size() - PageSize(bytes);
+         ASSERT_EQ(bytes[last], '\x0a') << "expected a leaf page";
+         bytes[last + 7] = char(bytes[last + 7] + 40);  // its fragmented-bytes count
          WriteBytes(db, bytes);
      }},
     {"Unreadable", true,
