@@ -17,7 +17,11 @@ struct Asset {
 class AssetCache {
 public:
     static AssetCache& Get();
-    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+    // A new root forgets what was loaded from the old one.
+    void SetRoot(std::filesystem::path root) {
+        if (root != root_) cache_.clear();
+        root_ = std::move(root);
+    }
     const std::filesystem::path& Root() const { return root_; }
 
     // The asset at `path` (relative to the root), loading it on first use;
