@@ -121,6 +121,13 @@ bool Engine::LoadSceneNow(const std::string& name) {
         LogLine("Scene \"{}\" does not exist", name);
         return false;
     }
+    // A change asked for earlier would otherwise replace this scene at the end of the frame.
+    pendingScene_.clear();
+    if (asyncLoad_) {
+        asyncLoad_->failed = true;
+        asyncLoad_->isDone = true;
+        asyncLoad_.reset();
+    }
     auto job = loader_->Begin(name);
     while (!job->Step()) {
     }
