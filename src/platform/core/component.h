@@ -21,12 +21,12 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
+#include "platform/core/time.h"
 
 namespace hs {
 
 class Object;
 class Engine;
-class Time;
 struct ClassInfo;
 
 class Component : public Tracked {

@@ -142,7 +142,7 @@ void World::RunStarts() {
             Component* c = ref.get();
             if (!c) continue;
             c->startQueued_ = false;
-            if (c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
+            if (c->started_ || c->destroyQueued_ || c->object().destroyQueued_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             if (c->classInfo().steps & kStepStart) Guard(*c, "Start", [&] { c->Start(); });
         }

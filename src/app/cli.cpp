@@ -1,0 +1,56 @@
+// The command line of the executable.
+#include <CLI/CLI.hpp>
+
+#include "app/headless.h"
+#include "app/window_main.h"
+#include "platform/packages/ads/ads.h"
+
+int RunHearthside(int argc, char** argv) {
+    hs::HeadlessOptions o;
+    bool headless = false;
+    CLI::App app{"Hearthside"};
+    app.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
+    app.add_option("--scene", o.scene, "The first scene (default: Splash, the game's entry scene)")
+        ->type_name("NAME");
+    app.add_option("--data-dir", o.dataDir,
+                   "User data directory (default: $XDG_DATA_HOME/hearthside)")
+        ->type_name("DIR");
+    app.add_option("--dt", o.dt, "Headless frame time (default: 1/60)")
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(
+            [](const std::string& s) {
+                double v = 0;
+                return CLI::detail::lexical_cast(s, v) && v > 0 ? std::string()
+                                                                : "must be a number above 0";
+            },
+            ""));
+    auto* frames = app.add_option("--frames", o.frames, "Run this many frames, then exit (in a window: at 1/60 s each)")
+                       ->type_name("N")
+                       ->check(CLI::NonNegativeNumber);
+    app.add_option("--script", o.script,
+                   "Headless: run a scenario script (docs/scenario-language.md)")
+        ->type_name("FILE")
+        ->excludes(frames);
+    hs::WindowOptions w;
+    app.add_option("--screenshot", w.screenshot, "Window: save a picture after the last frame (--frames, default 10) and quit")
+        ->type_name("FILE");
+    app.add_option("--ui-map", w.uiMap, "Window: keep FILE up to date with the pressable buttons (tests)")
+        ->type_name("FILE");
+    bool noAds = false;
+    app.add_flag("--no-ads", noAds, "Every ad network answers its requests with no ad");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help exits 0; a bad command line is a usage error.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+
+    if (noAds) hs::ads::SetAllFill(false);
+    if (!headless) {
+        w.scene = o.scene;
+        w.dataDir = o.dataDir;
+        if (o.frames) w.frames = *o.frames;
+        return hs::RunWindow(w);
+    }
+    return hs::RunHeadless(o);
+}
