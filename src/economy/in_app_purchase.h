@@ -34,7 +34,7 @@ public:
     hs::Ref<hs::Object> notEnoughCoinsPanel;
     hs::Ref<hs::Object> selectButtons;
     hs::Ref<MoneyManagement> moneyManagement;  // the scene's wallet, found at scene start
-    std::string levelName = "Day_Scene";  // a setting that no operation reads
+    std::string levelName = "Day_Scene";       // a setting that no operation reads
 
     void Awake() override;
     void Start() override;

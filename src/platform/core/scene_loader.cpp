@@ -123,8 +123,15 @@ public:
         if (j.contains("objects")) {
             const Json& objs = j["objects"];
             if (!objs.is_array()) throw Refusal{{doc.path, "/objects", "\"objects\" must be an array"}};
-            for (size_t i = 0; i < objs.size(); ++i)
-                BuildObject(objs[i], doc.path, fmt::format("/objects/{}", i), nullptr, nullptr, stack);
+            for (size_t i = 0; i < objs.size(); ++i) {
+                std::string ptr = fmt::format("/objects/{}", i);
+                Object* o = BuildObject(objs[i], doc.path, ptr, nullptr, nullptr, stack);
+                if (objs[i].is_object() && objs[i].contains("parent")) {
+                    if (!objs[i]["parent"].is_string())
+                        throw Refusal{{doc.path, ptr + "/parent", "\"parent\" is the path of an object"}};
+                    moves_.push_back({o, objs[i]["parent"].get<std::string>(), doc.path, ptr + "/parent"});
+                }
+            }
         }
         if (j.contains("include")) {
             const Json& inc = j["include"];
@@ -157,10 +164,12 @@ public:
                         Object* scopeRoot, std::vector<std::string>& stack, bool newScope = false) {
         if (!j.is_object()) throw Refusal{{file, ptr, "an object entry must be a JSON object"}};
         static const std::set<std::string> keys = {"name", "tag", "active", "persistent", "position", "rotation",
-                                                   "scale", "components", "children", "template", "set"};
+                                                   "scale", "components", "children", "template", "set", "parent"};
         for (auto& [key, _] : j.items())
             if (!keys.count(key)) throw Refusal{{file, ptr + "/" + key, "unknown key \"" + key + "\""}};
 
+        if (parent && j.contains("parent"))
+            throw Refusal{{file, ptr + "/parent", "only a file's top-level objects can name a parent"}};
         Object* o;
         if (j.contains("template")) {
             o = BuildTemplate(j, file, ptr, parent, stack);
@@ -277,6 +286,19 @@ public:
         }
     }
 
+    // Puts the top-level objects that name a parent under it, in file order,
+    // so that a file can add to a tree that another file holds.
+    void ApplyMoves() {
+        for (auto& m : moves_) {
+            Object* target = FindStaged(m.parent);
+            if (!target) throw Refusal{{m.file, m.pointer, "no object \"" + m.parent + "\" to be the parent"}};
+            for (Object* p = target; p; p = p->parent())
+                if (p == m.object) throw Refusal{{m.file, m.pointer, "an object cannot be its own parent"}};
+            std::erase(roots_, m.object);
+            world_.AdoptDetached(m.object, target);
+        }
+    }
+
     // Sets every field once all objects exist, so references may point forward.
     void ApplyFields() {
         for (auto* list : {&pending_, &overrides_})
@@ -355,6 +377,11 @@ private:
     std::map<std::string, FileDoc> docs_;
     std::vector<Object*> roots_;
     std::vector<PendingField> pending_, overrides_;
+    struct Move {
+        Object* object;
+        std::string parent, file, pointer;
+    };
+    std::vector<Move> moves_;
 };
 
 namespace {
@@ -388,6 +415,7 @@ public:
             }
             std::vector<std::string> stack{main_};
             builder_.BuildFile(builder_.Read(main_, "", ""), stack);
+            builder_.ApplyMoves();
             builder_.ApplyFields();
         } catch (const Refusal& r) {
             error_ = r.error;

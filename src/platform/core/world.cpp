@@ -50,6 +50,11 @@ void World::AttachRoot(Object* root, Object* parent) {
     root->RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
+void World::AdoptDetached(Object* root, Object* parent) {
+    root->parent_ = parent;
+    parent->children_.push_back(root);
+}
+
 void World::DiscardDetached(Object* root) {
     std::vector<Object*> doomed;
     std::function<void(Object*)> collect = [&](Object* o) {

@@ -29,6 +29,8 @@ public:
     // Makes a detached tree part of the scene, as a root or under `parent`.
     void AttachRoot(Object* root, Object* parent = nullptr);
     void DiscardDetached(Object* root);
+    // Makes a detached root a child of another detached object.
+    void AdoptDetached(Object* root, Object* parent);
 
     // Marks for removal at the end of the frame; the caller goes on.
     void Destroy(Object* object);

@@ -70,7 +70,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesTemplatesAndIncludes) {
            "set": {":Holder.count": 9}}
         ],
         "include": ["zones/later.json"]})");
-    WriteAsset("zones/later.json", R"({"objects": [{"name": "Later", "components": [{"class": "Holder"}]}]})");
+    WriteAsset("zones/later.json", R"({"objects": [{"name": "Later", "components": [{"class": "Holder"}]},
+        {"name": "Added", "parent": "/Root", "components": [{"class": "Holder", "fields": {"target": {"ref": "/Root/Added"}}}]}]})");
     ASSERT_TRUE(engine().LoadSceneNow("Good"));
 
     Object* child = world().FindByPath("/Root/Child");
@@ -98,6 +99,11 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesTemplatesAndIncludes) {
     ASSERT_EQ(h->onPress.size(), 1u);
     h->onPress[0].Invoke();
     EXPECT_EQ(later->count, 4);
+
+    Object* added = world().FindByPath("/Root/Added");
+    ASSERT_NE(added, nullptr);  // put under a root that another file holds
+    EXPECT_EQ(added->GetComponent<Holder>()->target.get(), added);
+    EXPECT_EQ(world().FindByPath("/Added"), nullptr);
 
     Object* crate = world().FindByPath("/Crate2");
     ASSERT_NE(crate, nullptr);
@@ -188,6 +194,10 @@ static const BadScene kBadScenes[] = {
      nullptr, nullptr, "scenes/Bad.json", "/fields/onPress", "argument of \"Bump\""},
     {"unknown_key", R"({"objects": [{"name": "A", "colour": 1}]})", nullptr, nullptr, "scenes/Bad.json",
      "/objects/0/colour", "unknown key"},
+    {"parent_to_nothing", R"({"objects": [{"name": "A", "parent": "/Nowhere"}]})", nullptr, nullptr,
+     "scenes/Bad.json", "/objects/0/parent", "no object \"/Nowhere\""},
+    {"nested_parent", R"({"objects": [{"name": "A", "children": [{"name": "B", "parent": "/A"}]}]})", nullptr,
+     nullptr, "scenes/Bad.json", "/objects/0/children/0/parent", "top-level"},
     {"bad_vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", nullptr, nullptr, "scenes/Bad.json",
      "/objects/0/position", "three numbers"},
 };

@@ -1,0 +1,56 @@
+#include "app/headless.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "app/scenario/runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs_store.h"
+
+namespace hs {
+
+namespace {
+
+constexpr const char* kEntryScene = "Splash";
+constexpr double kQuitGuardSeconds = 3600;
+
+int RunUntilQuit(Engine& engine, double dt) {
+    const long guard = long(kQuitGuardSeconds / dt);
+    for (long i = 0; i < guard && !engine.quitRequested(); ++i) engine.Frame(dt);
+    if (engine.quitRequested()) return 0;
+    LogLine("No quit after {} s of frames; stopping", kQuitGuardSeconds);
+    return 1;
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& o) {
+    std::filesystem::path dataDir = UserDataDir(o.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec)
+        std::cerr << "cannot create the data directory " << dataDir << ": " << ec.message()
+                  << std::endl;
+    Log::Get().OpenFile((dataDir / "hearthside.log").string());
+
+    Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, dataDir});
+    // A script starts from an empty world unless a first scene is named: its
+    // `scene` statement decides where the run begins. A named first scene is
+    // treated like that statement: loaded, then its first frame is run.
+    if (o.script) {
+        if (o.scene) {
+            if (!engine.LoadSceneNow(*o.scene)) return 1;  // the engine has logged why
+            engine.Frame(o.dt);
+        }
+        return scenario::RunScenarioFile(engine, *o.script, o.dt, std::cout, std::cerr);
+    }
+    if (!engine.LoadSceneNow(o.scene.value_or(kEntryScene))) return 1;
+    if (o.frames) {
+        for (long i = 0; i < *o.frames; ++i) engine.Frame(o.dt);
+        return 0;
+    }
+    return RunUntilQuit(engine, o.dt);
+}
+
+}  // namespace hs

@@ -1,0 +1,56 @@
+#pragma once
+// Finds what a reference names in the running scene, and reads and writes
+// through it. Steps follow records, arrays, and object and component
+// references held in fields. Every error is a Failure whose text says what
+// was found instead.
+#include <string>
+#include <vector>
+
+#include "app/scenario/ref.h"
+#include "platform/core/value.h"
+
+namespace hs {
+class Component;
+class Object;
+class World;
+struct FieldInfo;
+}  // namespace hs
+
+namespace hs::scenario {
+
+// An object, or a component and its object.
+struct Target {
+    Object* object = nullptr;
+    Component* component = nullptr;
+    std::string Describe() const;  // "/A/B" or "/A/B:Class"
+};
+
+// What the engine keeps for every object rather than in a registered field.
+enum class Property { kNone, kActive, kActiveInHierarchy, kEnabled, kPosition, kRotation };
+
+// The end of a reference: a registered field of a component (and steps into
+// its value), a property of an object or component, or the target itself.
+struct Place {
+    Target owner;
+    const FieldInfo* field = nullptr;
+    Property property = Property::kNone;
+    std::vector<PathStep> inner;  // steps into the field's record and array values
+    std::string text;             // the reference as written up to here
+};
+
+Target ResolveHead(const World& world, const RefPath& ref);
+Place ResolvePlace(const World& world, const RefPath& ref);
+Value Read(const Place& place);
+void Write(const Place& place, const Value& value);
+// The object or component a whole reference names (it may end on a field
+// holding a reference).
+Target ResolveTarget(const World& world, const RefPath& ref);
+
+// Checks made while parsing, where the head names a class: its first step
+// must be a field of that class (or of a subclass) or a name every component
+// answers to (active, position, text, ...), and an operation called on it
+// must exist. Throw ParseError.
+void CheckFirstStep(const RefPath& ref);
+void CheckOperation(const RefPath& target, const std::string& op);
+
+}  // namespace hs::scenario

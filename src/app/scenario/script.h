@@ -1,0 +1,30 @@
+#pragma once
+// A scenario script parsed into statements, each with its line number. A
+// script with any error does not run at all.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scenario/statement.h"
+
+namespace hs::scenario {
+
+struct ScriptLine {
+    int line = 0;
+    std::string source;  // the statement as written, without its comment
+    Action action;
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptLine> lines;
+    std::vector<std::string> errors;  // "FILE:LINE: reason", every bad line
+};
+
+Script ParseScript(std::string_view text, const std::string& file);
+
+// One line: its action, or a ParseError. Blank lines and comments give an
+// empty action.
+Action ParseLine(std::string_view line);
+
+}  // namespace hs::scenario

@@ -1,0 +1,39 @@
+// press REF: a player's click on the button of REF's object.
+#include "app/scenario/errors.h"
+#include "app/scenario/resolve.h"
+#include "app/scenario/runner.h"
+#include "app/scenario/statement.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/panel_group.h"
+
+namespace hs::scenario {
+namespace {
+
+// Why a player could not press the button now, or nothing when they could.
+std::string Refusal(const Button& button) {
+    const Object& o = button.object();
+    if (!o.activeInHierarchy()) return o.Path() + " inactive in the hierarchy";
+    if (!button.enabled()) return "its Button disabled";
+    if (!button.interactable) return "its Button not interactable";
+    if (!PanelGroup::AcceptsInput(o)) return "a panel group over " + o.Path() + " refusing input";
+    if (!button.CanBePressed()) return "a button that cannot be pressed";
+    return {};
+}
+
+Action ParsePress(Args& a) {
+    RefPath ref = a.Ref();
+    a.End();
+    return [ref](ScriptRun& run) {
+        Object& o = *ResolveTarget(run.engine().world(), ref).object;
+        auto* button = o.GetComponent<Button>();
+        if (!button) throw Failure("no Button on " + o.Path());
+        if (auto why = Refusal(*button); !why.empty()) throw Failure(why);
+        button->Click();
+    };
+}
+
+const AddStatement kPress{"press", ParsePress};
+
+}  // namespace
+}  // namespace hs::scenario

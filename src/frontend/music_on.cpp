@@ -1,0 +1,14 @@
+#include "frontend/music_on.h"
+
+#include "platform/core/world.h"
+
+HS_REGISTER(MusicOn, hs::Component) {}
+
+void MusicOn::Awake() {
+    if (instance && instance.get() != this) {
+        object().world().Destroy(&object());
+        return;
+    }
+    instance = this;
+    object().persistent = true;
+}

@@ -1,0 +1,41 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+
+namespace hs {
+
+HS_REGISTER(AudioSource, Component) {
+    c.field("clip", &AudioSource::clip);
+    c.field("volume", &AudioSource::volume);
+    c.field("loop", &AudioSource::loop);
+    c.field("playOnAwake", &AudioSource::playOnAwake);
+    c.op("Play", &AudioSource::Play);
+    c.op("Stop", &AudioSource::Stop);
+}
+
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    LogLine("Cannot play a sound on the inactive audio source {}", object().Path());
+    return false;
+}
+
+void AudioSource::PlayOneShot(const SoundClip* oneShot, float oneShotVolume) {
+    if (CanPlay()) engine().audio().PlayOnce(oneShot, oneShotVolume * volume);
+}
+
+void AudioSource::Play() {
+    if (CanPlay()) playing_ = clip != nullptr;
+}
+
+void AudioSource::Stop() { playing_ = false; }
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace hs

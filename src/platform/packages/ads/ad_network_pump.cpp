@@ -1,0 +1,13 @@
+#include "platform/packages/ads/ad_network_pump.h"
+
+#include "platform/core/registry.h"
+#include "platform/core/time.h"
+#include "platform/packages/ads/ads.h"
+
+namespace hs::ads {
+
+HS_REGISTER(AdNetworkPump, Component) {}
+
+void AdNetworkPump::Update() { Runtime().Tick(time().frameCount()); }
+
+}  // namespace hs::ads

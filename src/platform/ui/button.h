@@ -1,0 +1,24 @@
+#pragma once
+// A button: its bindings run, in order, when it is pressed. Whoever turns
+// input into a press (the event system, the scenario language's `press`)
+// asks CanBePressed first; Click itself does not check.
+#include <vector>
+
+#include "platform/core/binding.h"
+#include "platform/core/component.h"
+
+namespace hs {
+
+class Button : public Component {
+    HS_COMPONENT(Button)
+public:
+    std::vector<Binding> onClick;
+    bool interactable = true;
+
+    void Click();
+    // Active in the hierarchy, enabled, interactable, and no panel group above
+    // it refuses input.
+    bool CanBePressed() const;
+};
+
+}  // namespace hs

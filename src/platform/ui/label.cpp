@@ -1,0 +1,13 @@
+#include "platform/ui/label.h"
+
+#include "platform/core/registry.h"
+
+namespace hs {
+
+HS_REGISTER(Label, Component) {
+    c.field("text", &Label::text);
+    c.field("fontSize", &Label::fontSize);
+    c.field("color", &Label::color);
+}
+
+}  // namespace hs

@@ -1,0 +1,107 @@
+#include "platform/ui/picture.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace hs {
+
+namespace {
+
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::unique_ptr<Picture> LoadPng(const std::filesystem::path& file, std::string& error) {
+    static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                                '\r', '\n', 0x1a, '\n'};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
+    std::array<char, 8> head{};
+    in.read(head.data(), head.size());
+    if (in.gcount() != std::streamsize(head.size()) ||
+        !std::equal(head.begin(), head.end(), kSignature.begin(),
+                    [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; })) {
+        error = file.string() + ": not a PNG file";
+        return nullptr;
+    }
+    auto picture = std::make_unique<Picture>();
+    picture->source = Picture::Source::Png;
+    return picture;
+}
+
+// Fills `out` from a parsed descriptor; returns the reason it is refused, or "".
+std::string ReadDescriptor(const nlohmann::json& j, Picture& out) {
+    if (!j.is_object()) return "a picture descriptor must be an object";
+    for (auto& [key, value] : j.items()) {
+        if (key == "color") {
+            if (!value.is_array() || value.size() != 3) return "\"color\" must be three numbers";
+            for (int i = 0; i < 3; ++i) {
+                if (!value[i].is_number()) return "\"color\" must be three numbers";
+                float c = value[i].get<float>();
+                if (c < 0 || c > 1) return "\"color\" components must be within 0 and 1";
+                out.color[i] = c;
+            }
+        } else if (key == "pattern") {
+            std::string p = value.is_string() ? value.get<std::string>() : "";
+            if (p == "solid")
+                out.pattern = Picture::Pattern::Solid;
+            else if (p == "checker")
+                out.pattern = Picture::Pattern::Checker;
+            else if (p == "stripes")
+                out.pattern = Picture::Pattern::Stripes;
+            else
+                return "\"pattern\" must be \"solid\", \"checker\" or \"stripes\"";
+        } else if (key == "label") {
+            if (!value.is_string()) return "\"label\" must be a text";
+            out.label = value.get<std::string>();
+        } else {
+            return "unknown key \"" + key + "\"";
+        }
+    }
+    return "";
+}
+
+std::unique_ptr<Picture> LoadDescriptor(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = file.string() + ": " + e.what();
+        return nullptr;
+    }
+    auto picture = std::make_unique<Picture>();
+    if (auto reason = ReadDescriptor(j, *picture); !reason.empty()) {
+        error = file.string() + ": " + reason;
+        return nullptr;
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::unique_ptr<Picture> Picture::Load(const std::filesystem::path& file, std::string& error) {
+    std::string name = file.filename().string();
+    std::unique_ptr<Picture> picture;
+    if (EndsWith(name, ".png"))
+        picture = LoadPng(file, error);
+    else if (EndsWith(name, ".picture.json"))
+        picture = LoadDescriptor(file, error);
+    else
+        error = file.string() + ": a picture is a .png file or a .picture.json descriptor";
+    if (picture) picture->file = file;
+    return picture;
+}
+
+}  // namespace hs

@@ -1,0 +1,159 @@
+// Reading scenario lines: which lines parse, and the reason given for each
+// line that does not.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/scenario/errors.h"
+#include "app/scenario/lexer.h"
+#include "app/scenario/script.h"
+#include "scenario_probe.h"
+
+namespace hs::scenario {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct LineCase {
+    const char* line;
+    const char* error;  // a part of the reason; empty: the line parses
+};
+
+const LineCase kLines[] = {
+    // Lines that parse.
+    {"", ""},
+    {"   # only a comment", ""},
+    {"scene Demo", ""},
+    {"scene \"Main Menu\"", ""},
+    {"frames 3", ""},
+    {"wait 0.5", ""},
+    {"until ScenarioProbe.count >= 3 timeout 2", ""},
+    {"until ScenarioProbe.count >= 3", ""},
+    {"prefs set Level 3", ""},
+    {"prefs set \"my key\" -1", ""},
+    {"prefs erase", ""},
+    {"press /Canvas/Start", ""},
+    {"press \"/Canvas/Main Menu/Start\"", ""},
+    {"press /Canvas/\"Main Menu\"/Start", ""},
+    {"call ScenarioProbe.Bump", ""},
+    {"call ScenarioProbe[1].Add 2", ""},
+    {"call /A/B.AnyName 1 2 3", ""},  // an object's operations are only known when it runs
+    {"set ScenarioProbe.rows[2].cells[0] 4", ""},
+    {"set /A:ScenarioProbe.position 1 2 3", ""},
+    {"set ScenarioProbe.rows[0].other null", ""},
+    {"axis \"Mouse X\" -0.5", ""},
+    {"button Jump down", ""},
+    {"key Escape up", ""},
+    {"move /A 1 2 3", ""},
+    {"turn ScenarioProbe 0 90 0", ""},
+    {"expect ScenarioProbe.count == 3  # a comment", ""},
+    {"expect ScenarioProbe.rows[0].name == \"a \\\"b\\\" \\\\ c\"", ""},
+    {"expect ScenarioProbe.speed ~= 0.5", ""},
+    {"expect ScenarioProbe.active == true", ""},
+    {"expect ScenarioProbe.text == \"hi\"", ""},
+    {"expect ScenarioProbe.rows[0].other == null", ""},
+    {"expect /Canvas/\"Main Menu\".alpha < 1", ""},
+    {"expect log \"Level 1 done\"", ""},
+    {"expect nolog \"x\"", ""},
+    {"expect prefs.Level >= 1", ""},
+    {"expect prefs.\"odd key\" == 0", ""},
+    {"expect time.scale != 0", ""},
+    {"expect scene.name == \"Splash\"", ""},
+    {"expect audio.plays == 0", ""},
+    {"expect links.last == \"\"", ""},
+    {"print ScenarioProbe[1].rows[0]", ""},
+
+    // Statements and their arguments.
+    {"jump 3", "unknown statement \"jump\""},
+    {"\"scene\" Demo", "expected a statement, got \"scene\""},
+    {"scene", "expected a scene name at the end of the line"},
+    {"scene Demo now", "unexpected now"},
+    {"frames", "expected a number of frames at the end of the line"},
+    {"frames 1.5", "whole number"},
+    {"frames -1", "expected a number of frames, got -1"},
+    {"wait soon", "expected a number of seconds, got soon"},
+    {"wait -1", "expected a number of seconds, got -1"},
+    {"until ScenarioProbe.count == 1 timeout",
+     "expected a number of seconds at the end of the line"},
+    {"until ScenarioProbe.count == 1 after 2", "unexpected after"},
+    {"prefs drop", "expected prefs set or prefs erase"},
+    {"prefs set Level 1.5", "whole number"},
+    {"prefs set Level", "expected a value at the end of the line"},
+    {"button Jump pressed", "expected down or up, got pressed"},
+    {"axis Horizontal left", "expected an axis value, got left"},
+    {"move /A 1 2", "expected three numbers at the end of the line"},
+    {"set ScenarioProbe 1", "expected REF.field VALUE"},
+    {"set ScenarioProbe.count", "expected a value at the end of the line"},
+    {"call ScenarioProbe", "expected REF.Operation"},
+    {"call ScenarioProbe.rows[0]", "expected REF.Operation"},
+    {"call ScenarioProbe.Jump", "ScenarioProbe has no operation \"Jump\""},
+    {"press 3", "expected a reference, got 3"},
+
+    // Expectations and values.
+    {"expect ScenarioProbe.count 3", "expected a comparison"},
+    {"expect ScenarioProbe.count === 3", "expected a comparison"},
+    {"expect ScenarioProbe.count ==", "expected a value at the end of the line"},
+    {"expect ScenarioProbe.count == three",
+     "expected a value (a number, true, false, \"text\" or null), got three"},
+    {"expect ScenarioProbe.count == 1 2", "unexpected 2"},
+    {"expect log \"a\" \"b\"", "unexpected \"b\""},
+    {"expect 3 == 3", "expected an expression, got 3"},
+    {"expect time.speed == 1", "time has no \"speed\""},
+    {"expect time == 1", "expected time.NAME"},
+
+    // References.
+    {"expect Nothing.x == 1", "unknown class \"Nothing\""},
+    {"expect ScenarioProbe.size == 1", "ScenarioProbe has no field \"size\""},
+    {"expect ScenarioProbe[x].count == 1", "expected a whole number and ']'"},
+    {"expect ScenarioProbe[-1].count == 1", "expected a whole number and ']'"},
+    {"expect ScenarioProbe.rows[1.count == 1", "expected a whole number and ']'"},
+    {"expect /A/.x == 1", "expected an object name"},
+    {"expect / == 1", "expected an object name"},
+    {"expect /A:Nothing == 1", "unknown class \"Nothing\""},
+    {"expect ScenarioProbe. == 1", "expected a field name after '.'"},
+    {"expect ScenarioProbe.count) == 1", "unexpected text at \")\""},
+
+    // Texts.
+    {"expect ScenarioProbe.rows[0].name == \"open", "unterminated text"},
+    {"expect ScenarioProbe.rows[0].name == \"a\\n\"", "unknown escape \\n"},
+};
+
+TEST(ScenarioParse, LinesParseOrGiveTheirReason) {
+    for (const LineCase& c : kLines) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        try {
+            ParseLine(c.line);
+        } catch (const ParseError& e) {
+            error = e.what();
+        }
+        if (*c.error == '\0')
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_THAT(error, HasSubstr(c.error));
+    }
+}
+
+TEST(ScenarioParse, TokensKeepQuotedPartsTogether) {
+    std::vector<Token> t = Lex(R"(press /Canvas/"Main Menu"/Start "a \"b\"" -2.5 x#y)");
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[1].kind, Token::kWord);
+    EXPECT_EQ(t[1].raw, R"(/Canvas/"Main Menu"/Start)");
+    EXPECT_EQ(t[2].kind, Token::kText);
+    EXPECT_EQ(t[2].text, R"(a "b")");
+    EXPECT_EQ(t[3].kind, Token::kNumber);
+    EXPECT_EQ(t[3].number, -2.5);
+    EXPECT_EQ(t[4].raw, "x");  // the rest is a comment
+}
+
+// Every bad line is reported with its number, and nothing of the script runs.
+TEST(ScenarioParse, ScriptReportsEveryBadLine) {
+    Script s = ParseScript("scene Demo\nframes x\n\n# note\nexpect ScenarioProbe.count = 1\nwait 1",
+                           "t.scn");
+    EXPECT_THAT(s.errors, ::testing::ElementsAre(HasSubstr("t.scn:2: "), HasSubstr("t.scn:5: ")));
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[1].line, 6);
+    EXPECT_EQ(s.lines[1].source, "wait 1");
+}
+
+}  // namespace
+}  // namespace hs::scenario

@@ -1,0 +1,174 @@
+// Input devices: the bindings file and its user override, the mixing of
+// devices that answer the same names, the keyboard and mouse fed with SDL
+// events, and the gamepad sticks' dead zone.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine_fixture.h"
+#include "platform/input/bindings.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/input_mixer.h"
+#include "platform/input/keyboard_mouse.h"
+
+namespace hs::testing {
+
+namespace {
+
+const char* kControls = R"({
+  "axes": {
+    "Horizontal": {"positive": ["D", "Right"], "negative": ["A", "Left"], "gamepad": "leftx"},
+    "Mouse X": {"mouse": "x", "sensitivity": 0.1}
+  },
+  "buttons": {"Jump": {"keys": ["Space"], "gamepad": ["a"]}, "Fire1": {"mouse": ["left"]}},
+  "keys": {"Escape": {"keys": ["Escape", "Backspace"], "gamepad": ["back"]}}
+})";
+
+Bindings Parsed(const char* text) {
+    std::string error;
+    auto b = Bindings::Parse(nlohmann::json::parse(text), error);
+    EXPECT_TRUE(b) << error;
+    return b.value_or(Bindings{});
+}
+
+SDL_Event Key(SDL_Keycode k, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+}  // namespace
+
+TEST(BindingsTest, RefusesWhatItCannotUseNamingTheEntry) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"axes": {"Horizontal": {"positive": ["NoSuchKey"]}}})", "axes/Horizontal: unknown name \"NoSuchKey\""},
+        {R"({"buttons": {"Jump": {"gamepad": ["z9"]}}})", "buttons/Jump: unknown name \"z9\""},
+        {R"({"buttons": {"Jump": {"mouse": ["thumb"]}}})", "buttons/Jump: unknown name \"thumb\""},
+        {R"({"axes": {"Mouse X": {"mouse": "z"}}})", "axes/Mouse X: \"mouse\" must be \"x\" or \"y\""},
+        {R"({"axes": {"Horizontal": {"gamepad": "stick"}}})", "axes/Horizontal: \"gamepad\" must name"},
+        {R"({"levers": {}})", "unknown section \"levers\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Bindings::Parse(nlohmann::json::parse(c.json), error)) << c.json;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+class BindingsFileTest : public EngineFixture {};
+
+TEST_F(BindingsFileTest, TheUserFileChangesTheShippedOneByName) {
+    WriteAsset("shipped.json", kControls);
+    WriteAsset("user.json", R"({"buttons": {"Jump": {"keys": ["J"]}, "Fire1": null}})");
+    std::string error;
+    auto b = Bindings::Load(dir_ / "assets" / "shipped.json", dir_ / "assets" / "user.json", error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(b->buttons.size(), 1u);
+    EXPECT_EQ(b->buttons[0].keys, std::vector<std::string>{"J"});
+    EXPECT_EQ(b->buttons[0].gamepad, std::vector<std::string>{"a"});  // untouched members stay
+
+    // A broken user file is reported and the shipped bindings are used.
+    WriteAsset("user.json", R"({"buttons": {"Jump": {"keys": ["NoSuchKey"]}}})");
+    b = Bindings::Load(dir_ / "assets" / "shipped.json", dir_ / "assets" / "user.json", error);
+    ASSERT_TRUE(b);
+    EXPECT_NE(error.find("is not used"), std::string::npos) << error;
+    EXPECT_EQ(b->buttons.size(), 2u);
+}
+
+class DevicesTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        mixer_ = std::make_unique<InputMixer>(engine().input());
+    }
+    Input& in() { return engine().input(); }
+    std::unique_ptr<InputMixer> mixer_;
+};
+
+TEST_F(DevicesTest, DevicesAddUpOnTheSameNames) {
+    const Input::Id h = in().Axis("Horizontal"), jump = in().Button("Jump");
+    mixer_->SetAxis(InputMixer::kKeyboard, h, 1);
+    mixer_->SetAxis(InputMixer::kTouch, h, 0.5f);
+    mixer_->SetButton(InputMixer::kKeyboard, jump, true);
+    mixer_->SetButton(InputMixer::kGamepad, jump, true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(in().GetAxis(h), 1);  // kept within -1 and 1
+    mixer_->SetButton(InputMixer::kKeyboard, jump, false);  // still held by the pad
+    mixer_->SetAxis(InputMixer::kKeyboard, h, -1);
+    Frames(1);
+    EXPECT_TRUE(in().GetButton(jump));
+    EXPECT_FALSE(in().GetButtonUp(jump));
+    EXPECT_FLOAT_EQ(in().GetAxis(h), -0.5f);
+    mixer_->Release(InputMixer::kGamepad);
+    Frames(1);
+    EXPECT_TRUE(in().GetButtonUp(jump));
+}
+
+TEST_F(DevicesTest, KeysAndTheMouseAnswerTheirBindings) {
+    Bindings b = Parsed(kControls);
+    KeyboardMouse kb(*mixer_, b);
+    const Input::Id h = in().Axis("Horizontal"), mx = in().Axis("Mouse X"), jump = in().Button("Jump"),
+                    fire = in().Button("Fire1"), back = in().Key("Escape"), shift = in().Key("LeftShift");
+
+    kb.Handle(Key(SDLK_d, true));
+    kb.Handle(Key(SDLK_LSHIFT, true));
+    Frames(1);
+    EXPECT_FLOAT_EQ(in().GetAxis(h), 1);
+    EXPECT_TRUE(in().GetKeyDown(shift));  // raw keys answer their own names
+    kb.Handle(Key(SDLK_LEFT, true));       // both ways at once cancel out
+    Frames(1);
+    EXPECT_FLOAT_EQ(in().GetAxis(h), 0);
+
+    // A tap between two frames still shows as a press and a release.
+    kb.Handle(Key(SDLK_SPACE, true));
+    kb.Handle(Key(SDLK_SPACE, false));
+    Frames(1);
+    EXPECT_TRUE(in().GetButtonDown(jump));
+    EXPECT_TRUE(in().GetButtonUp(jump));
+
+    // The back key: either bound key holds it until both are up.
+    kb.Handle(Key(SDLK_ESCAPE, true));
+    kb.Handle(Key(SDLK_BACKSPACE, true));
+    kb.Handle(Key(SDLK_ESCAPE, false));
+    Frames(1);
+    EXPECT_TRUE(in().GetKey(back));
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    kb.Handle(click);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.xrel = 30;
+    kb.Handle(move);
+    kb.BeginFrame();
+    Frames(1);
+    EXPECT_TRUE(in().GetButton(fire));
+    EXPECT_FLOAT_EQ(in().GetAxis(mx), 3);  // motion is not kept within -1 and 1
+    kb.BeginFrame();  // no motion since: back to rest
+    Frames(1);
+    EXPECT_FLOAT_EQ(in().GetAxis(mx), 0);
+
+    kb.ReleaseAll();
+    Frames(1);
+    EXPECT_FALSE(in().GetButton(fire));
+    EXPECT_FALSE(in().GetKey(back));
+    EXPECT_FLOAT_EQ(in().GetAxis(h), 0);
+}
+
+TEST(GamepadTest, SticksHaveADeadZone) {
+    struct Case {
+        Sint16 raw;
+        float value;
+    };
+    const Case cases[] = {{0, 0}, {3000, 0}, {-6000, 0}, {32767, 1}, {-32768, -1}, {19661, 0.5f}};
+    for (const Case& c : cases) EXPECT_NEAR(Gamepads::StickValue(c.raw), c.value, 0.01f) << c.raw;
+}
+
+}  // namespace hs::testing
