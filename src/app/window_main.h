@@ -1,0 +1,31 @@
+#pragma once
+// The game in a real window: SDL2 with an OpenGL 3.3 core context (GLES 3.0
+// on the Android port), resizable, F11 for fullscreen, F12 for a screenshot
+// into the user data directory.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace hs {
+
+struct WindowOptions {
+    std::optional<std::string> scene;  // the first scene; none: "Splash"
+    std::optional<std::filesystem::path> dataDir;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    float interfaceScale = 1;
+    // Run this many frames at a fixed frame time of 1/60 s (so pictures and
+    // figures repeat from run to run), log the mean frame time, then quit.
+    std::optional<long> frames;
+    std::optional<std::filesystem::path> screenshot;  // saved after the last frame; frames default to 10
+    // Keeps this file up to date with the pressable buttons on screen and the
+    // current scene (JSON), for tests that click through the game.
+    std::optional<std::filesystem::path> uiMap;
+};
+
+// Returns the exit code: 0 when the game quit, 1 when the window, the GL
+// context, the renderer or the first scene cannot be had.
+int RunWindow(const WindowOptions& options);
+
+}  // namespace hs

@@ -1,0 +1,56 @@
+#pragma once
+// A character built of primitives (body, head, arms, legs) standing on its
+// object's origin and facing its forward. Each frame it shows the pose of its
+// animation controller's state and flags (figure_pose.h): the Animator on
+// `animator`, or else on its own object or the nearest parent that has one.
+// Without one it stands idle; `pose`, when set, names the state to show
+// instead. Outfits are its `outfit` material.
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/render/figure_pose.h"
+#include "platform/render/material.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_set.h"
+
+namespace hs {
+
+class Animator;
+struct AnimationSet;
+
+struct FigurePart {
+    Primitive shape;
+    glm::mat4 local;  // relative to the figure's object
+    Material material;
+};
+
+class CharacterFigure : public Component {
+    HS_COMPONENT(CharacterFigure)
+public:
+    float height = 1.8f;
+    Vec3 skin{0.93f, 0.76f, 0.62f};
+    Vec3 hair{0.25f, 0.17f, 0.10f};
+    Material outfit{{0.25f, 0.45f, 0.75f}};  // shirt and sleeves
+    Vec3 trousers{0.20f, 0.22f, 0.30f};
+    std::string pose;       // a state name to show instead of the controller's
+    Ref<Object> animator;   // the object with the animation controller; empty: this one or a parent
+
+    // The parts at game time `t`, replacing the contents of `out`.
+    void BuildParts(float t, std::vector<FigurePart>& out) const;
+    PoseChoice CurrentChoice() const;
+
+    void OnEnable() override { All().Add(this); }
+    void OnDisable() override { All().Remove(this); }
+    static RenderSet<CharacterFigure>& All();
+
+private:
+    AnimationView Read(Animator& a) const;
+    mutable const AnimationSet* flagsOf_ = nullptr;
+    mutable int flagIds_[5] = {-1, -1, -1, -1, -1};
+};
+
+}  // namespace hs

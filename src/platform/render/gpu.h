@@ -1,0 +1,49 @@
+#pragma once
+// GPU copies of meshes and textures. Made and used on the thread that owns
+// the GL context (the main loop); deleted with their owner.
+#include <cstdint>
+
+#include "platform/render/gl.h"
+#include "platform/render/pixels.h"
+#include "platform/render/primitives.h"
+
+namespace hs::gl {
+
+class Texture {
+public:
+    enum class Filter { Smooth, Nearest };
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    void Upload(const Pixels& pixels, bool repeat, Filter filter = Filter::Smooth);
+    // A single-channel texture (the font atlas): rows bottom first.
+    void UploadAlpha(int width, int height, const uint8_t* data);
+    void Bind(int unit) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    GLuint id_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+// An indexed triangle list with position (location 0), normal (1) and
+// texture coordinates (2).
+class Mesh {
+public:
+    Mesh() = default;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh();
+
+    void Upload(const MeshData& data);
+    void Draw() const;
+
+private:
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLsizei count_ = 0;
+};
+
+}  // namespace hs::gl

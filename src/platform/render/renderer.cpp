@@ -1,0 +1,60 @@
+#include "platform/render/renderer.h"
+
+#include "platform/core/engine.h"
+#include "platform/packages/minimap.h"
+#include "platform/render/camera.h"
+#include "platform/render/ui_painter.h"
+#include "platform/ui/ad_card.h"
+#include "platform/ui/ui_layout.h"
+
+namespace hs {
+
+namespace {
+const Vec3 kNoCamera{0.09f, 0.11f, 0.15f};
+}
+
+bool Renderer::Init(const std::filesystem::path& assetsDir, std::string& error) {
+    return font_.Load(Font::DefaultCandidates(assetsDir), error) && batch_.Init(error) && world_.Init(error);
+}
+
+Rect Renderer::MapRect(float width, float height, float scale) {
+    float side = 200 * scale, margin = 16 * scale;
+    return {width - side - margin, height - side - margin, side, side};
+}
+
+void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem& events, const AdCards* cards) {
+    World& world = engine.world();
+    const float w = layout.width(), h = layout.height();
+    const float t = float(engine.time().time());
+    glViewport(0, 0, GLsizei(w), GLsizei(h));
+    glClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const auto cameras = Camera::ActiveCameras(world);
+    Lighting lighting;
+    if (!cameras.empty()) lighting = Lighting::Of(world);
+    for (const Camera* camera : cameras) world_.Draw(world, View::Of(*camera, w, h), lighting, t);
+
+    const MiniMap* map = world.FindObjectOfType<MiniMap>();
+    if (map && (!map->enabled() || !map->followed())) map = nullptr;
+    const Rect mapRect = MapRect(w, h, layout.scale());
+    if (map) world_.Draw(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting, t);
+
+    UiPainter painter(batch_, font_, textures_);
+    batch_.Begin(int(w), int(h));
+    if (map) painter.PaintMapOverlay(*map, mapRect, layout.scale());
+    painter.Paint(layout, events);
+    if (cards) painter.PaintAdCard(*cards, w, h, layout.scale());
+    batch_.Flush();
+}
+
+Pixels Renderer::ReadPixels(int width, int height) const {
+    Pixels px;
+    px.Fill(width, height, 0, 0, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.rgba.data());
+    for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
+    return px;
+}
+
+}  // namespace hs

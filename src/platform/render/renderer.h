@@ -1,0 +1,42 @@
+#pragma once
+// The window's renderer, called in step 7 of the frame: the active cameras
+// in depth order, each into its viewport rectangle (a scene without one shows
+// a plain background); the mini-map's top-down view in its corner; then the
+// interface and the ad card on top. Headless runs make none: no GL at all.
+#include <filesystem>
+#include <string>
+
+#include "platform/render/font.h"
+#include "platform/render/pixels.h"
+#include "platform/render/sprite_batch.h"
+#include "platform/render/texture_library.h"
+#include "platform/render/world_renderer.h"
+
+namespace hs {
+
+class AdCards;
+class Engine;
+class EventSystem;
+class UiLayout;
+
+class Renderer {
+public:
+    // Needs a current GL 3.3 core (or GLES 3.0) context.
+    bool Init(const std::filesystem::path& assetsDir, std::string& error);
+
+    void Render(Engine& engine, const UiLayout& layout, const EventSystem& events, const AdCards* cards);
+    // What the last Render drew, bottom row first.
+    Pixels ReadPixels(int width, int height) const;
+
+    const Font& font() const { return font_; }
+    // Where the mini-map sits in a window of that size.
+    static Rect MapRect(float width, float height, float scale);
+
+private:
+    Font font_;
+    SpriteBatch batch_;
+    TextureLibrary textures_;
+    WorldRenderer world_;
+};
+
+}  // namespace hs

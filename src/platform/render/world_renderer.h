@@ -1,0 +1,63 @@
+#pragma once
+// Draws the 3D world for one view: the sky gradient, then every enabled
+// MeshRenderer and CharacterFigure, lit by the scene's directional light and
+// ambient, fading into the distance fog.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/render/character_figure.h"
+#include "platform/render/gpu.h"
+#include "platform/render/lighting.h"
+#include "platform/render/shader.h"
+#include "platform/render/texture_library.h"
+#include "platform/ui/ui_rect.h"
+
+namespace hs {
+
+class Camera;
+class Object;
+class World;
+
+struct View {
+    glm::mat4 view{1}, projection{1};
+    Vec3 eye{0, 0, 0};
+    Rect viewport;     // window pixels
+    bool sky = true;   // false: clear to the ground colour (the mini-map)
+    bool fog = true;
+
+    // A camera's view into its viewport rectangle of a window of that size.
+    static View Of(const Camera& camera, float width, float height);
+    // Straight down on `centre`, `range` metres to each edge, north (+z) up.
+    static View TopDown(Vec3 centre, float range, const Rect& viewport);
+};
+
+// The object's transform as a matrix, its parents' included.
+glm::mat4 WorldMatrix(const Object& o);
+
+class WorldRenderer {
+public:
+    bool Init(std::string& error);
+    void Draw(const World& world, const View& view, const Lighting& lighting, float time);
+
+private:
+    void DrawSky(const View& view, const Lighting& lighting);
+    void DrawMesh(Primitive shape, const glm::mat4& model, const Material& material);
+
+    gl::Shader lit_, sky_;
+    std::array<std::unique_ptr<gl::Mesh>, 5> meshes_;
+    TextureLibrary textures_;
+    GLuint skyVao_ = 0;
+    struct {
+        GLint model, normal, viewProj, colour, tiling, lightDir, lightColour, skyAmbient, groundAmbient, fogColour,
+            fog, eye;
+    } u_{};
+    struct {
+        GLint inverse, eye, top, horizon, ground;
+    } s_{};
+    std::vector<FigurePart> parts_;  // reused each frame
+};
+
+}  // namespace hs

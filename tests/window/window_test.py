@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Tests of the real windowed game under Xvfb with Mesa's software renderer.
+
+  window_test.py clickthrough EXE WORKDIR
+      Starts the game at its entry scene and clicks, with real pointer events
+      (xdotool), through the main menu and the level selector into a level and
+      presses OK on the instruction panel; each scene must show up in the log.
+  window_test.py screenshots EXE WORKDIR
+      Pictures of the main menu and of the level: neither is blank and they
+      differ.
+
+Buttons are found through the game's --ui-map file, which lists the
+pressable buttons on screen with their rectangles.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets" / "scenes"
+TIMEOUT = 90  # seconds for any one step; the software renderer is slow
+
+# The way into a level: in each scene, the button to press (the end of its
+# path) and the scene it leads to. The level selector shows a level's panel
+# first, whose play button starts it; level 2 opens with the instruction panel.
+CLICKS = [
+    ("MainMenu", "/PlayButton", "LevelSelector"),
+    ("LevelSelector", "/Level02", None),
+    ("LevelSelector", "/LevelPanel/PlayButton", "Day_Scene"),
+    ("Day_Scene", "/Instruction/OkButton", None),
+]
+
+
+def need(tool):
+    if not shutil.which(tool):
+        sys.exit(f"{tool} is missing: run scripts/deps.sh (it installs scripts/packages.txt)")
+
+
+class Display:
+    """A private X server; its number is chosen by the server itself."""
+
+    def __enter__(self):
+        need("Xvfb")
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        self.name = ":" + number
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+def game_env(display):
+    env = dict(os.environ, DISPLAY=display.name, LIBGL_ALWAYS_SOFTWARE="1",
+               SDL_AUDIODRIVER="dummy", GALLIUM_DRIVER="llvmpipe")
+    return env
+
+
+def wait_for(what, check, timeout=TIMEOUT):
+    end = time.time() + timeout
+    while time.time() < end:
+        got = check()
+        if got:
+            return got
+        time.sleep(0.1)
+    sys.exit(f"timed out waiting for {what}")
+
+
+class Game:
+    def __init__(self, exe, work, display):
+        self.work = Path(work)
+        shutil.rmtree(self.work, ignore_errors=True)
+        self.work.mkdir(parents=True)
+        self.log = self.work / "data" / "hearthside.log"
+        self.map = self.work / "ui.json"
+        self.display = display
+        self.proc = subprocess.Popen(
+            [exe, "--data-dir", str(self.work / "data"), "--ui-map", str(self.map)],
+            env=game_env(display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+
+    def logged(self, line):
+        return self.log.exists() and line in self.log.read_text(errors="replace")
+
+    def wait_scene(self, scene):
+        line = f'Scene "{scene}" loaded'
+        def check():
+            if self.proc.poll() is not None:
+                sys.exit(f"the game ended (code {self.proc.returncode}) before {scene}:\n" + self.tail())
+            return self.logged(line)
+        wait_for(f"the scene {scene}", check)
+        print(f"reached {scene}")
+
+    def buttons(self):
+        try:
+            return json.loads(self.map.read_text())
+        except (OSError, ValueError):
+            return None
+
+    def click(self, suffix):
+        """Clicks the button whose path ends in `suffix`, closing ad cards in the way."""
+        def find():
+            doc = self.buttons()
+            if not doc:
+                return None
+            for b in doc["buttons"]:
+                if b["path"] == "/AdCard/Close" or b["path"].endswith(suffix):
+                    return b
+            return None
+        while True:
+            b = wait_for(f"the button {suffix}", find)
+            self.press(b["x"] + b["w"] // 2, b["y"] + b["h"] // 2)
+            if b["path"] != "/AdCard/Close":
+                break
+            print("closed an ad card")
+            time.sleep(0.5)
+        wait_for(f"the click on {suffix}", lambda: self.logged("Click " + b["path"]), 30)
+        print(f"clicked {b['path']}")
+
+    def press(self, x, y):
+        env = game_env(self.display)
+        window = subprocess.run(["xdotool", "search", "--name", "^Hearthside$"], env=env,
+                                capture_output=True, text=True).stdout.split()
+        if not window:
+            sys.exit("the game's window is not there")
+        subprocess.run(["xdotool", "mousemove", "--window", window[0], str(x), str(y)], env=env, check=True)
+        time.sleep(0.2)  # let the game see the pointer arrive before the press
+        subprocess.run(["xdotool", "click", "1"], env=env, check=True)
+
+    def tail(self):
+        return "\n".join(self.log.read_text(errors="replace").splitlines()[-20:]) if self.log.exists() else ""
+
+
+def clickthrough(exe, work):
+    need("xdotool")
+    with Display() as display:
+        game = Game(exe, work, display)
+        try:
+            game.wait_scene("Splash")
+            for scene, button, leads_to in CLICKS:
+                if not (ASSETS / f"{scene}.json").exists():
+                    print(f"no scene {scene} yet: stopping here")
+                    return
+                game.wait_scene(scene)
+                game.click(button)
+                if leads_to:
+                    game.wait_scene(leads_to)
+        finally:
+            game.close()
+
+
+def picture_stats(png):
+    out = subprocess.run(["convert", str(png), "-colorspace", "gray", "-format",
+                          "%[fx:standard_deviation]", "info:"], capture_output=True, text=True, check=True)
+    return float(out.stdout)
+
+
+def differing_fraction(a, b):
+    out = subprocess.run(["compare", "-metric", "AE", "-fuzz", "5%", str(a), str(b), "null:"],
+                         capture_output=True, text=True)
+    return float(out.stderr.split()[0]) / (1280 * 720)
+
+
+def screenshots(exe, work):
+    need("convert")
+    work = Path(work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    # The main menu's cover lifts after 3 s; 240 fixed frames are 4 s.
+    shots = [("MainMenu", 240), ("Day_Scene", 120)]
+    shots = [(s, n) for s, n in shots if (ASSETS / f"{s}.json").exists()]
+    files = []
+    with Display() as display:
+        for scene, frames in shots:
+            png = work / f"{scene}.png"
+            run = subprocess.run([exe, "--data-dir", str(work / "data"), "--scene", scene, "--frames", str(frames),
+                                  "--screenshot", str(png)], env=game_env(display), capture_output=True,
+                                 text=True, timeout=300)
+            if run.returncode != 0:
+                sys.exit(f"the picture of {scene} failed (code {run.returncode}):\n" + run.stderr[-2000:])
+            spread = picture_stats(png)
+            print(f"{scene}: {png}, brightness spread {spread:.3f}")
+            if spread < 0.02:
+                sys.exit(f"the picture of {scene} is blank")
+            files.append(png)
+    if len(files) == 2:
+        diff = differing_fraction(*files)
+        print(f"the pictures differ in {100 * diff:.1f}% of their pixels")
+        if diff < 0.05:
+            sys.exit("the main menu and the level look the same")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] not in ("clickthrough", "screenshots"):
+        sys.exit(__doc__)
+    {"clickthrough": clickthrough, "screenshots": screenshots}[sys.argv[1]](sys.argv[2], sys.argv[3])
