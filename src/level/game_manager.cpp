@@ -6,9 +6,12 @@
 #include "economy/in_app_purchase.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/core/reflect.h"
 #include "platform/packages/minimap.h"
 #include "platform/store/prefs_store.h"
+#include "player/outfits/player_texture.h"
+#include "story/chat_box.h"
+#include "story/cut_scene_manager.h"
+#include "world/main_door.h"
 
 using namespace hs;
 
@@ -143,8 +146,13 @@ void GameManager::Start() {
         for (auto& o : EnableObjects[size_t(Level)].Enable)
             if (o) o->SetActive(true);
     if (Level >= 0 && size_t(Level) < UD.size())
-        for (auto& door : UD[size_t(Level)].Doors)
-            if (door) SetByName(FindComponentByClass(*door, "MainDoor"), "UnLocked", Value(true));
+        for (auto& door : UD[size_t(Level)].Doors) {
+            if (!door) continue;
+            if (auto* main = door->GetComponent<MainDoor>())
+                main->UnLocked = true;
+            else
+                hs::LogLine("{} is listed as a level's door but carries no MainDoor", door->Path());
+        }
     if (Level < 0 || Level > 19) return;
 
     // The start table: the opening first, then the placement (level 0 the
@@ -198,8 +206,7 @@ void GameManager::LevelPositions() {
 }
 
 void GameManager::CutSceneManagement() {
-    Component* director = FindComponentByClass(object(), "CutSceneManager");
-    if (director)
+    if (auto* director = GetComponent<CutSceneManager>())
         director->SetEnabled(true);
     else
         hs::LogLine("Level {} opens with the camera director, which this scene lacks", Level);
@@ -214,9 +221,10 @@ void GameManager::StartOk() {
     Map->SetActive(true);
     GuiOn();
     if (Level == 3 || Level == 6 || Level == 10) {
-        Component* chat = FindComponentByClass(*References, "ChatBox");
-        if (chat) chat->SetEnabled(true);
-        CallByName(chat, "LevelStatements");
+        auto* chat = References->GetComponent<ChatBox>();
+        if (!chat) throw MissingReference("References carries no ChatBox");
+        chat->SetEnabled(true);
+        chat->LevelStatements();
     } else if (Level == 4) {
         KickControls->SetActive(true);
     } else {
@@ -265,6 +273,10 @@ void GameManager::PlayerCar() {
 }
 
 void GameManager::PlayerUniform() {
-    Component* outfits = FindComponentByClass(*References, "PlayerTexture");
-    CallByName(outfits, Level < 2 || Level == 12 ? "Texture1" : "Texture2");
+    auto* outfits = References->GetComponent<PlayerTexture>();
+    if (!outfits) throw MissingReference("References carries no PlayerTexture");
+    if (Level < 2 || Level == 12)
+        outfits->Texture1();
+    else
+        outfits->Texture2();
 }

@@ -6,7 +6,7 @@
 #include "level/quest.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/core/reflect.h"
+#include "story/eye_cut_scene.h"
 #include "story/t_text.h"
 
 using namespace hs;
@@ -135,9 +135,10 @@ void GameManager::ButtonClick() {
 
 void GameManager::EyeBlinkCutScene(const std::string& statement, float textTime) {
     EyeCutScene->SetActive(true);
-    Component* scene = FindComponentByClass(*EyeCutScene, "EyeCutScene");
-    SetByName(scene, "Statement", Value(statement));
-    SetByName(scene, "TextTime", Value(textTime));
+    auto* scene = EyeCutScene->GetComponent<::EyeCutScene>();
+    if (!scene) throw MissingReference(EyeCutScene->Path() + " carries no EyeCutScene");
+    scene->Statement = statement;
+    scene->TextTime = textTime;
 }
 
 void GameManager::rateUs() {

@@ -1,0 +1,113 @@
+#include "story/chat_box.h"
+
+#include "platform/anim/animator.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+
+void Dialogues::Describe(hs::RecordBuilder<Dialogues>& r) {
+    r.field("chat", &Dialogues::chat);
+    r.field("img", &Dialogues::img);
+    r.field("AllowWin", &Dialogues::AllowWin);
+    r.field("Me", &Dialogues::Me);
+    r.field("Player", &Dialogues::Player);
+    r.field("PlayerAnim", &Dialogues::PlayerAnim);
+    r.field("Other", &Dialogues::Other);
+    r.field("OtherPerson", &Dialogues::OtherPerson);
+    r.field("OppAnim", &Dialogues::OppAnim);
+}
+
+HS_REGISTER(ChatBox, hs::Component) {
+    c.field("DialogBox", &ChatBox::DialogBox);
+    c.field("NextBtn", &ChatBox::NextBtn);
+    c.field("D_OffBtn", &ChatBox::D_OffBtn);
+    c.field("Dialogtext", &ChatBox::Dialogtext);
+    c.field("DialogPhoto", &ChatBox::DialogPhoto);
+    c.field("GM", &ChatBox::GM);
+    c.field("TalkNumber", &ChatBox::TalkNumber);
+    c.field("DialogNumber", &ChatBox::DialogNumber);
+    c.field("InCar", &ChatBox::InCar);
+    c.field("Lvl_Num", &ChatBox::Lvl_Num);
+    c.field("levelUp", &ChatBox::levelUp);
+    c.op("LevelStatements", &ChatBox::LevelStatements);
+    c.op("WorkingDialogues", &ChatBox::WorkingDialogues);
+    c.op("DialoguesEnd", &ChatBox::DialoguesEnd);
+    c.op("BoxOff", &ChatBox::BoxOff);
+}
+
+static void PlayState(const hs::Ref<hs::Object>& figure, const std::string& state) {
+    auto* animator = figure->GetComponent<hs::Animator>();
+    if (!animator) throw hs::MissingReference(figure->Path() + " has no animation controller");
+    animator->Play(state);
+}
+
+void ChatBox::Start() {
+    TalkNumber = 0;
+    DialogNumber = 1;
+    GM = GameManager::Find(object().world());
+}
+
+const LevelTalk* ChatBox::CurrentTalk() const {
+    int32_t level = GM->Level;
+    if (level < 0 || size_t(level) >= Lvl_Num.size()) return nullptr;
+    const auto& talks = Lvl_Num[size_t(level)].talk;
+    if (TalkNumber < 0 || size_t(TalkNumber) >= talks.size()) return nullptr;
+    return &talks[size_t(TalkNumber)];
+}
+
+void ChatBox::LevelStatements() {
+    // Talk data out of step with the counters (no line at DialogNumber) is an
+    // authoring error that normal play cannot reach: the box stays as it is.
+    const LevelTalk* talk = CurrentTalk();
+    if (!talk || DialogNumber < 0 || size_t(DialogNumber) >= talk->chatNum.size()) return;
+    const Dialogues& line = talk->chatNum[size_t(DialogNumber)];
+    int32_t lines = int32_t(talk->chatNum.size());
+
+    if (line.Me) PlayState(line.Player, line.PlayerAnim);
+    if (line.Other) PlayState(line.OtherPerson, line.OppAnim);
+    Dialogtext->text = line.chat;
+    DialogPhoto->picture = line.img;
+    if (DialogNumber < lines - 1)
+        WorkingDialogues();
+    else
+        DialoguesEnd();
+}
+
+void ChatBox::WorkingDialogues() {
+    GM->GuiOff();
+    GM->CharacterControlsOff();
+    DialogBox->SetActive(true);
+    NextBtn->SetActive(true);
+    D_OffBtn->SetActive(false);
+    ++DialogNumber;
+}
+
+void ChatBox::DialoguesEnd() {
+    GM->GuiOff();
+    DialogBox->SetActive(true);
+    NextBtn->SetActive(false);
+    D_OffBtn->SetActive(true);
+    const LevelTalk* talk = CurrentTalk();
+    if (!talk) throw hs::MissingReference("no talk at the dialogue box's talk counter");
+    if (talk->chatNum.at(size_t(DialogNumber)).AllowWin) levelUp = true;
+    ++TalkNumber;
+    DialogNumber = 0;
+}
+
+void ChatBox::BoxOff() {
+    DialogBox->SetActive(false);
+    GM->CharacterControls();
+    if (InCar) {
+        InCar = false;
+        GM->CharacterControlsOff();
+        GM->CarControlsCanvas->SetEnabled(true);
+    } else {
+        GM->GuiOn();
+    }
+    if (levelUp) {
+        GM->LevelComplete();
+        GM->CharacterControlsOff();
+        GM->GuiOff();
+        GM->CarControlsCanvas->SetEnabled(false);
+    }
+    SetEnabled(false);
+}

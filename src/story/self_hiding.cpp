@@ -1,0 +1,19 @@
+#include "story/self_hiding.h"
+
+#include "platform/core/object.h"
+
+HS_REGISTER(textOff, hs::Component) {
+    c.field("OffTime", &textOff::OffTime);
+    c.op("TextOffNow", &textOff::TextOffNow);
+}
+
+HS_REGISTER(CloseObject, hs::Component) {
+    c.field("CloseinGivenTime", &CloseObject::CloseinGivenTime);
+    c.op("CloseThisObject", &CloseObject::CloseThisObject);
+}
+
+void textOff::Start() { Invoke("TextOffNow", OffTime); }
+void textOff::TextOffNow() { object().SetActive(false); }
+
+void CloseObject::Start() { Invoke("CloseThisObject", CloseinGivenTime); }
+void CloseObject::CloseThisObject() { object().SetActive(false); }
