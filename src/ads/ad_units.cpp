@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/packages/ads/banner_network.h"
 
@@ -76,16 +77,10 @@ const AdUnits& AdUnits::Get() {
 }
 
 std::unique_ptr<AdUnits> AdUnits::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false, true);
-    if (doc.is_discarded()) {
-        error = file.string() + ": not a JSON file";
-        return nullptr;
-    }
+    auto doc = hs::ReadJsonFile(file, error);
+    if (!doc) return nullptr;
     auto units = std::make_unique<AdUnits>();
-    if (std::string reason = Check(doc, *units); !reason.empty()) {
+    if (std::string reason = Check(*doc, *units); !reason.empty()) {
         error = file.string() + ": " + reason;
         return nullptr;
     }

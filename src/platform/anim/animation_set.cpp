@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/json_file.h"
 #include <sstream>
 
 namespace hs {
@@ -146,13 +148,9 @@ int AnimationSet::FindFlag(std::string_view name) const {
 }
 
 std::unique_ptr<AnimationSet> AnimationSet::Parse(const std::string& text, std::string& error) {
-    Json root;
-    try {
-        root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        error = e.what();
-        return nullptr;
-    }
+    auto parsed = ParseJsonText(text, "animation data", error);
+    if (!parsed) return nullptr;
+    const Json& root = *parsed;
     auto set = std::make_unique<AnimationSet>();
     try {
         if (!root.is_object()) throw BadData{"expected an object with clips, flags, states and transitions"};
@@ -172,14 +170,12 @@ std::unique_ptr<AnimationSet> AnimationSet::Parse(const std::string& text, std::
 }
 
 std::unique_ptr<AnimationSet> AnimationSet::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::string text;
+    if (!ReadTextFile(file, text)) {
         error = "cannot read " + file.string();
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto set = Parse(ss.str(), error);
+    auto set = Parse(text, error);
     if (!set) error = file.filename().string() + ": " + error;
     return set;
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -19,44 +20,24 @@ using Json = nlohmann::json;
 
 std::string SceneError::ToString() const { return fmt::format("{}: {}: {}", file, position, reason); }
 
-static bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
-static std::string LineColumn(const std::string& text, size_t byte) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return fmt::format("line {}, column {}", line, col);
-}
-
 // Parses JSON with comments; on a syntax error fills `error` with its place.
 static bool ParseJson(const std::string& file, const std::string& text, Json& out, SceneError& error) {
-    try {
-        out = Json::parse(text, nullptr, true, true);
-        return true;
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
-        error = {file, LineColumn(text, e.byte ? e.byte - 1 : 0), what};
+    std::string reason;
+    auto parsed = ParseJsonText(text, file, reason);
+    if (!parsed) {
+        // "file: line L, column C: reason" split back into its parts.
+        std::string rest = reason.substr(file.size() + 2);
+        size_t colon = rest.find(": ");
+        error = {file, rest.substr(0, colon), rest.substr(colon + 2)};
         return false;
     }
+    out = std::move(*parsed);
+    return true;
 }
 
 std::unique_ptr<Template> Template::Load(const std::filesystem::path& file, std::string& error) {
     auto t = std::make_unique<Template>();
-    if (!ReadText(file, t->text)) {
+    if (!ReadTextFile(file, t->text)) {
         error = "cannot read " + file.string();
         return nullptr;
     }
@@ -105,7 +86,7 @@ public:
     const FileDoc& Read(const std::string& path, const std::string& from, const std::string& pointer) {
         if (auto it = docs_.find(path); it != docs_.end()) return it->second;
         std::string text;
-        if (!ReadText(assets_ / path, text))
+        if (!ReadTextFile(assets_ / path, text))
             throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer, "cannot read \"" + path + "\""}};
         FileDoc doc{path, {}};
         SceneError err;

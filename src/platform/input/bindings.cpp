@@ -5,25 +5,13 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_file.h"
+
 namespace hs {
 
 namespace {
 
 using nlohmann::json;
-
-std::optional<json> ReadJson(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    try {
-        return json::parse(in, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        error = file.string() + ": " + e.what();
-        return std::nullopt;
-    }
-}
 
 // Reads a list of names, each checked by `valid`; "" when all is well.
 std::string Names(const json& entry, const char* key, bool (*valid)(const std::string&),
@@ -119,11 +107,11 @@ std::optional<Bindings> Bindings::Parse(const json& doc, std::string& error) {
 
 std::optional<Bindings> Bindings::Load(const std::filesystem::path& shipped, const std::filesystem::path& user,
                                        std::string& error) {
-    auto base = ReadJson(shipped, error);
+    auto base = ReadJsonFile(shipped, error);
     if (!base) return std::nullopt;
     if (std::filesystem::is_regular_file(user)) {
         std::string userError;
-        if (auto changes = ReadJson(user, userError)) {
+        if (auto changes = ReadJsonFile(user, userError)) {
             json merged = *base;
             merged.merge_patch(*changes);
             if (auto b = Parse(merged, userError)) return b;

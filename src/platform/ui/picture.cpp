@@ -1,5 +1,7 @@
 #include "platform/ui/picture.h"
 
+#include "platform/core/json_file.h"
+
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -68,21 +70,10 @@ std::string ReadDescriptor(const nlohmann::json& j, Picture& out) {
 }
 
 std::unique_ptr<Picture> LoadDescriptor(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return nullptr;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": " + e.what();
-        return nullptr;
-    }
+    auto j = ReadJsonFile(file, error);
+    if (!j) return nullptr;
     auto picture = std::make_unique<Picture>();
-    if (auto reason = ReadDescriptor(j, *picture); !reason.empty()) {
+    if (auto reason = ReadDescriptor(*j, *picture); !reason.empty()) {
         error = file.string() + ": " + reason;
         return nullptr;
     }

@@ -83,7 +83,7 @@ TEST_P(AdUnitsRefusalTest, RefusedWithTheSettingNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdUnitsRefusalTest,
     ::testing::Values(
-        BadCase{"NotJson", "{\"BUNDLE_ID\": ", "not a JSON file"},
+        BadCase{"NotJson", "{\"BUNDLE_ID\": ", "syntax error"},
         BadCase{"Missing", Changed("PLACEMENT_ID", ""), "missing setting PLACEMENT_ID"},
         BadCase{"Unknown", Changed("PUBLISHER_NAME", R"("PUBLISHER_NAME": "A", "BANNER": "x")"),
                 "unknown setting \"BANNER\""},

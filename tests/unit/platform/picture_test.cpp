@@ -52,7 +52,7 @@ TEST_F(PictureTest, RefusesBadFilesWithAReason) {
     const Case cases[] = {
         {"bad/text.png", "not an image at all", "not a PNG file"},
         {"bad/short.png", kPngHead.substr(0, 5), "not a PNG file"},
-        {"bad/syntax.picture.json", R"({"color": [1, 1, 1)", "parse error"},
+        {"bad/syntax.picture.json", R"({"color": [1, 1, 1)", "line 1, column 19: syntax error"},
         {"bad/array.picture.json", "[1, 2, 3]", "must be an object"},
         {"bad/two.picture.json", R"({"color": [1, 1]})", "\"color\" must be three numbers"},
         {"bad/texts.picture.json", R"({"color": ["red", 0, 0]})",
