@@ -1,0 +1,7 @@
+#include "platform/physics/physics_host.h"
+
+namespace hs {
+
+HS_REGISTER(PhysicsHost, Component) {}
+
+}  // namespace hs
