@@ -1,8 +1,11 @@
 // The command line of the executable.
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 #include "app/headless.h"
 #include "app/window_main.h"
+#include "app/window_record.h"
 #include "platform/packages/ads/ads.h"
 
 int RunHearthside(int argc, char** argv) {
@@ -36,6 +39,10 @@ int RunHearthside(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--ui-map", w.uiMap, "Window: keep FILE up to date with the pressable buttons (tests)")
         ->type_name("FILE");
+    std::optional<std::filesystem::path> record;
+    app.add_option("--record", record,
+                   "Window: write what the player does as a scenario script to play back with --script")
+        ->type_name("FILE");
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "Every ad network answers its requests with no ad");
     try {
@@ -46,7 +53,12 @@ int RunHearthside(int argc, char** argv) {
     }
 
     if (noAds) hs::ads::SetAllFill(false);
+    if (record && headless) {
+        std::cerr << "--record needs the window: it records a player, not a script" << std::endl;
+        return 2;
+    }
     if (!headless) {
+        hs::SetWindowRecording(record);
         w.scene = o.scene;
         w.dataDir = o.dataDir;
         if (o.frames) w.frames = *o.frames;

@@ -8,7 +8,11 @@
 #include <memory>
 #include <system_error>
 
+#include "app/window_record.h"
+#include "app/window_settings.h"
 #include "app/window_ui_map.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/mixer_output.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/bindings.h"
@@ -37,16 +41,25 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Hands the networks' full-screen ads to the window's cards.
+// Hands the networks' full-screen ads to the window's cards. The game's
+// sound is muted while a card is up, and a recording notes each close.
 class CardPresenter : public ads::AdPresenter {
 public:
-    explicit CardPresenter(AdCards& cards) : cards_(cards) {}
+    CardPresenter(AdCards& cards, Audio& audio, SessionRecorder* recorder)
+        : cards_(cards), audio_(audio), recorder_(recorder) {}
     void Present(const std::string& label, std::function<void()> closed) override {
-        cards_.Present(label, std::move(closed));
+        cards_.Present(label, [this, closed = std::move(closed)] {
+            if (recorder_) recorder_->AdClosed();
+            audio_.SetMuted(cards_.showing());
+            closed();
+        });
+        audio_.SetMuted(true);
     }
 
 private:
     AdCards& cards_;
+    Audio& audio_;
+    SessionRecorder* recorder_;
 };
 
 // SDL and its window and context, released in the right order however we leave.
@@ -78,10 +91,6 @@ struct SdlWindow {
         context = SDL_GL_CreateContext(window);
         return context != nullptr;
     }
-    void ToggleFullscreen() {
-        bool on = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
 };
 
 std::filesystem::path ScreenshotPath(const std::filesystem::path& dataDir) {
@@ -104,11 +113,19 @@ bool SaveScreenshot(const Renderer& renderer, int w, int h, const std::filesyste
 
 }  // namespace
 
-int RunWindow(const WindowOptions& o) {
-    std::filesystem::path dataDir = UserDataDir(o.dataDir);
+int RunWindow(const WindowOptions& options) {
+    std::filesystem::path dataDir = UserDataDir(options.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     Log::Get().OpenFile((dataDir / "hearthside.log").string());
+
+    // The player's settings decide how the window opens, and change it as they change.
+    auto settings = UserSettings::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "settings" / "settings.json",
+                                       dataDir / "settings.json");
+    WindowOptions o = options;
+    o.fullscreen = settings->get().fullscreen;
+    o.vsync = settings->get().vsync;
+    o.interfaceScale = settings->get().interfaceScale;
 
     SdlWindow sdl;
     if (!sdl.Open(o)) {
@@ -116,7 +133,6 @@ int RunWindow(const WindowOptions& o) {
         return 1;
     }
     const bool fixedRun = o.frames || o.screenshot;
-    SDL_GL_SetSwapInterval(o.vsync && !fixedRun ? 1 : 0);
     LogLine("GL: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
@@ -126,6 +142,15 @@ int RunWindow(const WindowOptions& o) {
         LogLine("The renderer cannot start: {}", error);
         return 1;
     }
+    if (std::string error; auto sound = MixerOutput::Open(error))
+        engine.audio().SetOutput(std::move(sound));
+    else
+        LogLine("No sound: {}", error);
+    settings->onChange = [&](const Settings& s) {
+        o.interfaceScale = s.interfaceScale;
+        ApplySettings(s, engine, sdl.window, !fixedRun);
+    };
+    ApplySettings(settings->get(), engine, sdl.window, !fixedRun);
 
     std::string bindError;
     auto bindings = Bindings::Load(engine.config().assetsDir / "settings" / "controls.json",
@@ -137,8 +162,21 @@ int RunWindow(const WindowOptions& o) {
     Gamepads gamepads(mixer, *bindings);
     touch::UseMixer(&mixer);
 
+    const std::string firstScene = o.scene.value_or(kEntryScene);
+    std::unique_ptr<SessionRecorder> recorder;
+    if (const auto& file = WindowRecording()) {
+        std::string error;
+        recorder = SessionRecorder::Open(*file, engine, *bindings, firstScene, error);
+        if (!recorder) {
+            LogLine("The session cannot be recorded: {}", error);
+            touch::UseMixer(nullptr);
+            return 1;
+        }
+    }
+
     AdCards cards;
-    ads::SetPresenter(std::make_unique<CardPresenter>(cards));
+    ads::SetPresenter(std::make_unique<CardPresenter>(cards, engine.audio(), recorder.get()));
+    UseSettings(settings.get());
 
     UiLayout layout;
     layout.SetMeasure([&renderer](std::string_view t, float px) { return renderer.font().Measure(t, px); });
@@ -158,9 +196,10 @@ int RunWindow(const WindowOptions& o) {
         events.CancelAll();
         LogLine("Scene \"{}\" loaded", name);
     };
-    if (!engine.LoadSceneNow(o.scene.value_or(kEntryScene))) {
+    if (!engine.LoadSceneNow(firstScene)) {
         touch::UseMixer(nullptr);
         ads::SetPresenter(nullptr);
+        UseSettings(nullptr);
         return 1;
     }
 
@@ -179,10 +218,13 @@ int RunWindow(const WindowOptions& o) {
                         // What is held when focus goes would otherwise stay held.
                         keyboard.ReleaseAll();
                         events.CancelAll();
+                        if (Component* paused = PauseOnFocusLoss(settings->get(), engine); paused && recorder)
+                            recorder->Called(*paused, "PauseMenu");
                     }
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl.ToggleFullscreen();
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                        settings->Change([](Settings& s) { s.fullscreen = !s.fullscreen; });
                     if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotWanted = true;
                     break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -222,15 +264,20 @@ int RunWindow(const WindowOptions& o) {
         }
         if (cards.showing()) {
             keyboard.ReleaseAll();
+            mixer.Release(InputMixer::kGamepad);
             events.CancelAll();
         }
+        if (recorder) recorder->Clicks();
         SDL_GL_GetDrawableSize(sdl.window, &w, &h);
 
         auto now = Clock::now();
-        double dt = fixedRun ? kFixedFrame : std::min(Seconds(now - last), kLongestFrame);
+        // A recording's first frame is the one its `scene` statement runs, at the script's 1/60 s.
+        double dt = fixedRun || (recorder && frame == 0) ? kFixedFrame
+                                                         : std::min(Seconds(now - last), kLongestFrame);
         last = now;
         keyboard.BeginFrame();
         engine.Frame(dt);
+        if (recorder) recorder->Frame(dt);
         ++frame;
         // Between frames, the pointer works on what is on screen now.
         layout.Build(engine.world(), float(w), float(h), o.interfaceScale);
@@ -241,8 +288,10 @@ int RunWindow(const WindowOptions& o) {
         }
         if (o.screenshot && frame == frames) SaveScreenshot(renderer, w, h, *o.screenshot);
         SDL_GL_SwapWindow(sdl.window);
+        if (!fixedRun) WaitForFrameCap(settings->get(), now);
         if (engine.quitRequested()) quit = true;
     }
+    if (recorder) recorder->Finish();
     if (frame > 0 && fixedRun) {
         double total = Seconds(Clock::now() - firstFrame);
         LogLine("Frames: {} at {}x{}, mean frame time {:.2f} ms (rendering {:.2f} ms)", frame, w, h,
@@ -252,6 +301,7 @@ int RunWindow(const WindowOptions& o) {
     engine.onSceneLoaded = nullptr;
     touch::UseMixer(nullptr);
     ads::SetPresenter(nullptr);
+    UseSettings(nullptr);
     return 0;
 }
 

@@ -66,6 +66,8 @@ void ReadClips(const Json& root, AnimationSet& set) {
             if (!clips[i]["loop"].is_boolean()) throw BadData{where + ".loop: expected true or false"};
             c.loop = clips[i]["loop"].get<bool>();
         }
+        if (clips[i].contains("rootSpeed"))
+            c.rootSpeed = Number(clips[i]["rootSpeed"], where + ".rootSpeed", 0);
         set.clips.push_back(std::move(c));
     }
 }

@@ -23,6 +23,7 @@ struct AnimClipInfo {
     std::string name;
     float length = 1;  // seconds at speed 1
     bool loop = false;
+    float rootSpeed = 0;  // metres per second forward that the clip carries its figure, at speed 1
 };
 
 struct AnimCondition {

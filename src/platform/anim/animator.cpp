@@ -1,5 +1,7 @@
 #include "platform/anim/animator.h"
 
+#include "platform/physics/character_controller.h"
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -80,7 +82,16 @@ bool Animator::Holds(const AnimTransition& t) const {
 void Animator::LateUpdate() {
     if (!Ready()) return;
     const AnimStateInfo& s = controller->states[state_];
-    time_ += time().deltaTime() * speed * s.speed / controller->clips[s.clip].length;
+    const AnimClipInfo& clip = controller->clips[s.clip];
+    float dt = time().deltaTime();
+    time_ += dt * speed * s.speed / clip.length;
+    if (applyRootMotion && motionTakers_ <= 0 && clip.rootSpeed > 0 && dt > 0) {
+        Vec3 step = object().forward() * (clip.rootSpeed * speed * s.speed * dt);
+        if (auto* mover = GetComponent<CharacterController>())
+            mover->Move(step);
+        else
+            object().SetPosition(object().position() + step);
+    }
     for (int t : s.transitions) {
         const AnimTransition& tr = controller->transitions[t];
         if (!Holds(tr)) continue;

@@ -27,7 +27,10 @@ class Animator : public Component {
 public:
     const AnimationSet* controller = nullptr;
     float speed = 1;
-    bool applyRootMotion = false;  // read by the pose renderer; the logic moves nothing
+    // With root motion on, a clip with a rootSpeed carries its object forward
+    // (through its CharacterController when it has one), unless a steering
+    // component has taken the motion over (TakeMotion).
+    bool applyRootMotion = false;
     StateView<Animator> anim{this};
 
     int FlagId(std::string_view flag);  // -1 (and a log line) when unknown
@@ -46,6 +49,9 @@ public:
     Value StateRecord() const;
 
     void LateUpdate() override;
+    // A component that moves the object itself (the third-person move
+    // behaviour) takes the motion while it is enabled and gives it back after.
+    void TakeMotion(bool taken) { motionTakers_ += taken ? 1 : -1; }
 
 private:
     // Follows a change of `controller`: default state, every flag off.
@@ -57,6 +63,7 @@ private:
     std::vector<char> flags_;
     int state_ = -1;
     float time_ = 0;
+    int motionTakers_ = 0;
     std::vector<std::string> reported_;  // unknown names already logged
 };
 

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/sound_descriptor.h"
+#include "platform/audio/synth.h"
+#include "platform/core/log.h"
+
 namespace hs {
 
 std::unique_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, std::string& error) {
@@ -11,10 +15,17 @@ std::unique_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, st
         error = "cannot read " + file.string();
         return nullptr;
     }
-    auto clip = std::make_unique<SoundClip>();
     std::stringstream ss;
     ss << in.rdbuf();
-    clip->text = ss.str();
+    DescriptorResult read = ParseSoundDescriptor(ss.str());
+    if (!read.descriptor) {
+        error = file.string() + ": " + read.error;
+        return nullptr;
+    }
+    for (const std::string& w : read.warnings) LogLine("{}: {}", file.string(), w);
+    auto clip = std::make_unique<SoundClip>();
+    clip->samples = Synthesise(*read.descriptor, kSampleRate);
+    clip->music = read.descriptor->music;
     return clip;
 }
 
@@ -22,6 +33,38 @@ void Audio::PlayOnce(const SoundClip* clip, float volume) {
     if (!clip) return;
     plays_.push_back({clip->path, volume});
     if (output_ && !muted_) output_->PlayOnce(*clip, volume);
+}
+
+VoiceId Audio::Start(const SoundClip& clip, float volume, bool loop) {
+    VoiceId voice = ++lastVoice_;
+    if (output_) output_->Start(voice, clip, volume, loop);
+    return voice;
+}
+
+void Audio::Stop(VoiceId voice) {
+    if (output_ && voice) output_->Stop(voice);
+}
+
+void Audio::SetOutput(std::unique_ptr<AudioOutput> out) {
+    output_ = std::move(out);
+    PushGains();
+}
+
+void Audio::SetVolumes(const AudioVolumes& v) {
+    volumes_ = v;
+    PushGains();
+}
+
+void Audio::SetMuted(bool m) {
+    if (m == muted_) return;
+    muted_ = m;
+    PushGains();
+}
+
+void Audio::PushGains() {
+    if (!output_) return;
+    const float master = muted_ ? 0 : volumes_.master;
+    output_->SetGains(master * volumes_.sound, master * volumes_.music);
 }
 
 }  // namespace hs

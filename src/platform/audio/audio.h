@@ -1,7 +1,10 @@
 #pragma once
-// Sound. Game code plays clips once at a volume through an AudioSource; the
-// Audio service records every play (tests read the count) and hands it to the
-// output backend, which is silent headless.
+// Sound. Game code plays clips once at a volume through an AudioSource, or a
+// source's own clip (looping for the music) between Play and Stop; the Audio
+// service records every one-shot (tests read the count), applies the volume
+// settings and the mute, and hands the sound to the output backend: SDL2_mixer
+// in the window (mixer_output.h), none headless, where the game is silent.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,17 +15,37 @@
 namespace hs {
 
 // A sound clip asset. Clips are described by small data files of our own
-// (assets/sounds/*.sound.json) from which the samples are made.
+// (assets/sounds/*.sound.json, docs/sound.md) from which the samples are made
+// when the clip is loaded.
 struct SoundClip : Asset {
     static constexpr const char* kKind = "sound";
+    static constexpr int kSampleRate = 44100;
+    // Refuses a descriptor with a bad value (the reason in `error`); keys it
+    // does not know are logged and ignored.
     static std::unique_ptr<SoundClip> Load(const std::filesystem::path& file, std::string& error);
-    std::string text;  // the description, read by the output backend
+
+    std::vector<int16_t> samples;  // mono, kSampleRate a second
+    bool music = false;            // follows the music volume, not the sound volume
+    double seconds() const { return double(samples.size()) / kSampleRate; }
 };
 
+// A playing source clip, as the output knows it; 0 is none.
+using VoiceId = uint32_t;
+
+// The backend. Volumes are 0 to 1 and already include the source's volume;
+// the gains multiply them for everything in their group (sound or music).
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void PlayOnce(const SoundClip& clip, float volume) = 0;
+    // A source's clip from now until Stop, or until its end when not looping.
+    virtual void Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+    virtual void SetGains(float sound, float music) = 0;
+};
+
+struct AudioVolumes {
+    float master = 1, music = 1, sound = 1;
 };
 
 class Audio {
@@ -31,16 +54,31 @@ public:
         std::string clip;
         float volume;
     };
+    // Recorded even when muted or without an output; heard only when neither.
     void PlayOnce(const SoundClip* clip, float volume);
     const std::vector<Play>& plays() const { return plays_; }
-    void SetOutput(std::unique_ptr<AudioOutput> out) { output_ = std::move(out); }
-    void SetMuted(bool m) { muted_ = m; }
+
+    // Source clips. A voice started while muted plays silently, so that it is
+    // heard from the right place once the mute lifts.
+    VoiceId Start(const SoundClip& clip, float volume, bool loop);
+    void Stop(VoiceId voice);
+
+    // The output gets the gains at once; voices started before it are not heard.
+    void SetOutput(std::unique_ptr<AudioOutput> out);
+    void SetVolumes(const AudioVolumes& v);
+    const AudioVolumes& volumes() const { return volumes_; }
+    // Silences everything at once (a full-screen ad is up) and drops one-shots.
+    void SetMuted(bool m);
     bool muted() const { return muted_; }
 
 private:
+    void PushGains();
+
     std::vector<Play> plays_;
     std::unique_ptr<AudioOutput> output_;
+    AudioVolumes volumes_;
     bool muted_ = false;
+    VoiceId lastVoice_ = 0;
 };
 
 }  // namespace hs

@@ -27,10 +27,26 @@ void AudioSource::PlayOneShot(const SoundClip* oneShot, float oneShotVolume) {
 }
 
 void AudioSource::Play() {
-    if (CanPlay()) playing_ = clip != nullptr;
+    if (!CanPlay()) return;
+    Stop();
+    // An object on its way out starts nothing: a scene's copy of the music
+    // player removes itself as it is created, before its clip would begin.
+    if (!clip || object().destroyQueued()) return;
+    playing_ = true;
+    voice_ = engine().audio().Start(*clip, volume, loop);
+    endsAt_ = engine().time().unscaledTime() + clip->seconds();
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    engine().audio().Stop(voice_);
+    voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const {
+    return playing_ && (loop || engine().time().unscaledTime() < endsAt_);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();

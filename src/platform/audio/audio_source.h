@@ -1,9 +1,9 @@
 #pragma once
 // A sound player on an object. One-shot sounds go to the engine's Audio
 // service at the one-shot's volume times the source's; the source's own clip
-// plays (looping if `loop`) between Play and Stop. Only the playing state is
-// kept for now, for the output backend to follow; with no clip lengths known
-// yet, a clip that does not loop also counts as playing until Stop.
+// plays (looping if `loop`) from Play until Stop, or until its end when it
+// does not loop. Play while playing starts the clip again. Sound runs in real
+// time: a paused game does not hold a clip, so its end is in unscaled time.
 //
 // Like any sound player, a source that is not active and enabled plays
 // nothing: one-shots are dropped with a log line, and `playOnAwake` starts
@@ -24,7 +24,7 @@ public:
     void PlayOneShot(const SoundClip* oneShot, float oneShotVolume = 1);
     void Play();
     void Stop();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -32,6 +32,8 @@ public:
 private:
     bool CanPlay() const;  // logs when not
     bool playing_ = false;
+    VoiceId voice_ = 0;
+    double endsAt_ = 0;  // unscaled time at which a clip that does not loop is over
 };
 
 }  // namespace hs

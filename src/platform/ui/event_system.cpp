@@ -103,7 +103,10 @@ Component* EventSystem::Release(int pointer) {
     Capture* c = Find(pointer);
     Component* handler = c ? c->handler.get() : nullptr;
     std::erase_if(captures_, [&](const Capture& k) { return k.pointer == pointer; });
-    if (auto* target = dynamic_cast<PointerTarget*>(handler)) target->PointerUp();
+    if (auto* target = dynamic_cast<PointerTarget*>(handler))
+        target->PointerUp();
+    else if (auto* slider = dynamic_cast<Slider*>(handler))
+        slider->Released();
     return handler;
 }
 

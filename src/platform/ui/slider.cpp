@@ -13,6 +13,7 @@ HS_REGISTER(Slider, Component) {
     c.field("maxValue", &Slider::maxValue);
     c.field("wholeNumbers", &Slider::wholeNumbers);
     c.field("onValueChanged", &Slider::onValueChanged);
+    c.field("onRelease", &Slider::onRelease);
     c.op("SetValue", &Slider::SetValue);
 }
 
@@ -40,6 +41,11 @@ void Slider::SetValue(float v) {
             b.Invoke();
         }
     }
+}
+
+void Slider::Released() {
+    const std::vector<Binding> bindings = onRelease;  // a binding may rewrite the list
+    for (const Binding& b : bindings) b.Invoke();
 }
 
 void Slider::OnEnable() { value = Constrain(value); }

@@ -18,9 +18,14 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     std::vector<Binding> onValueChanged;
+    // Run when the pointer that held the slider lets go of it (a turning
+    // control re-centres itself here).
+    std::vector<Binding> onRelease;
 
     // Clamps (and rounds), then runs the bindings if the value changed.
     void SetValue(float v);
+    // The pointer let go: runs onRelease. Called by the event system.
+    void Released();
 
     // Brings a value written straight from data into range, without bindings.
     void OnEnable() override;

@@ -33,6 +33,16 @@ void MoveBehaviour::Awake() {
     controller_ = GetComponent<CharacterController>();
 }
 
+void MoveBehaviour::OnEnable() {
+    motionFrom_ = GetComponent<Animator>();
+    if (motionFrom_) motionFrom_->TakeMotion(true);
+}
+
+void MoveBehaviour::OnDisable() {
+    if (motionFrom_) motionFrom_->TakeMotion(false);
+    motionFrom_ = nullptr;
+}
+
 void MoveBehaviour::Steer(BasicBehaviour& m, float dt) {
     float h = m.horizontal(), v = m.vertical();
     float amount = std::min(1.0f, std::sqrt(h * h + v * v));

@@ -34,6 +34,10 @@ public:
     float sprintAnimationSpeed = 1.5f;
 
     void Awake() override;
+    // While enabled, the behaviour moves the character itself: the
+    // character's Animator gives up its root motion to it.
+    void OnEnable() override;
+    void OnDisable() override;
     void Steer(BasicBehaviour& manager, float dt) override;
 
 private:
@@ -41,6 +45,7 @@ private:
     void TurnTowards(const Vec3& direction, float dt);
 
     Ref<CharacterController> controller_;
+    Ref<Animator> motionFrom_;
     Input::Id jumpButton_ = 0;
     const Animator* flagsOf_ = nullptr;  // the Animator and data the flag ids belong to
     const AnimationSet* flagsSet_ = nullptr;

@@ -1,0 +1,160 @@
+// The window's cost: one frame of the level scene at 1280 x 720 on Mesa's
+// software renderer (the game's frame, the drawing and the swap, finished
+// with glFinish), beside an empty frame (a clear and a swap) in the same
+// window, as the floor that the machine and the driver set. Memory: the
+// process's resident size with the window open and no scene, with the level
+// loaded and run, and its peak.
+//
+// Needs a display:  xvfb-run -s "-screen 0 1280x720x24" hearthside_bench --benchmark_filter=Window
+// Without one the benchmarks are skipped.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/gl.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ad_card.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_layout.h"
+
+namespace hs {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kDt = 1.0 / 60;
+constexpr int kWarmUpFrames = 240;  // past the level's opening fades and the instruction panel's typing
+constexpr const char* kLevelScene = "Day_Scene";
+
+// A figure from /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double StatusMegabytes(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+// One window, GL context, renderer and engine for every benchmark here.
+struct Rig {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Engine> engine;
+    UiLayout layout;
+    EventSystem events;
+    AdCards cards;
+    std::filesystem::path dataDir;
+    std::string error;
+    double baseMegabytes = 0, levelMegabytes = 0;
+
+    Rig() {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            error = std::string("needs a display (run under xvfb-run): ") + SDL_GetError();
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("Hearthside bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                  SDL_WINDOW_OPENGL);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (!context) {
+            error = std::string("no GL 3.3 context: ") + SDL_GetError();
+            return;
+        }
+        SDL_GL_SetSwapInterval(0);
+        Log::Get().SetEcho(false);
+        renderer = std::make_unique<Renderer>();
+        if (!renderer->Init(HEARTHSIDE_ASSETS_DIR, error)) return;
+        baseMegabytes = StatusMegabytes("VmRSS");
+
+        dataDir = std::filesystem::temp_directory_path() / "hearthside-window-bench";
+        std::filesystem::remove_all(dataDir);
+        engine = std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, dataDir});
+        layout.SetMeasure([this](std::string_view t, float px) { return renderer->font().Measure(t, px); });
+        engine->render = [this] {
+            layout.Build(engine->world(), kWidth, kHeight);
+            renderer->Render(*engine, layout, events, &cards);
+        };
+        if (!engine->LoadSceneNow(kLevelScene)) {
+            error = std::string("the scene ") + kLevelScene + " cannot be loaded";
+            return;
+        }
+        for (int i = 0; i < kWarmUpFrames; ++i) LevelFrame();
+        levelMegabytes = StatusMegabytes("VmRSS");
+    }
+    ~Rig() {
+        engine.reset();
+        renderer.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+    void LevelFrame() {
+        engine->Frame(kDt);
+        SDL_GL_SwapWindow(window);
+        glFinish();
+    }
+    void EmptyFrame() {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.2f, 0.3f, 0.4f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        glFinish();
+    }
+    void Pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
+
+void BM_WindowLevelFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.error.empty()) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        rig.Pump();
+        rig.LevelFrame();
+    }
+    state.counters["base_MB"] = rig.baseMegabytes;
+    state.counters["level_MB"] = rig.levelMegabytes;
+    state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+    state.counters["objects"] = double(rig.engine->world().ObjectCount());
+}
+
+void BM_WindowEmptyFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.error.empty()) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        rig.Pump();
+        rig.EmptyFrame();
+    }
+}
+
+BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_WindowEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace hs

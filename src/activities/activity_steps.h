@@ -1,0 +1,28 @@
+#pragma once
+// Steps that many activities share: reaching the physics body, walker and
+// trigger volume that the scene must provide. Each throws MissingReference
+// when the scene lacks what it needs, which costs only that handler.
+#include "platform/core/object.h"
+
+namespace hs {
+class Animator;
+class Component;
+class Rigidbody;
+}  // namespace hs
+class NavMeshTest;
+
+// A character's animation controller: on `o` or its first descendant that
+// has one, found whether or not the character is active just now (a player
+// figure may still be waiting for the level controller to place it).
+hs::Animator& CharacterAnimator(const hs::Object& o);
+// The physics body on `o` itself.
+hs::Rigidbody& BodyOf(const hs::Object& o);
+// The walking companion on `o` itself.
+NavMeshTest& WalkerOf(const hs::Object& o);
+// The first child of `o`.
+hs::Object& FirstChildOf(const hs::Object& o);
+// Switches off the box collider on the component's own object: the volume
+// stops reporting, so it fires no more.
+void OwnVolumeOff(const hs::Component& c);
+// Destroys the component's own object at the end of the frame.
+void DestroyOwnObject(const hs::Component& c);

@@ -1,0 +1,24 @@
+#include "activities/catch_and_win.h"
+
+#include "activities/activity_steps.h"
+#include "activities/walker_steps.h"
+#include "platform/anim/animator.h"
+#include "world/tags.h"
+
+using namespace hs;
+
+HS_REGISTER(CatchAndWin, Component) {
+    c.field("MyPlayer", &CatchAndWin::MyPlayer);
+    c.field("GM", &CatchAndWin::GM);
+}
+
+void CatchAndWin::Start() { Counter = 0; }
+
+void CatchAndWin::OnTriggerEnter(Object& other) {
+    if (other.tag != tags::kPlayer) return;
+    CharacterAnimator(*MyPlayer).SetBool("run", false);
+    StopWalker(*MyPlayer);
+    ++Counter;
+    if (Counter == kRunners) GM->LevelComplete();
+    DestroyOwnObject(*this);
+}

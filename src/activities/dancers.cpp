@@ -1,0 +1,3 @@
+#include "activities/dancers.h"
+
+HS_REGISTER(Dancers, hs::Component) {}

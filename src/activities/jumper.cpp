@@ -1,0 +1,26 @@
+#include "activities/jumper.h"
+
+#include "activities/activity_steps.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "world/tags.h"
+
+using namespace hs;
+
+HS_REGISTER(Jumper, Component) {
+    c.field("JumpText", &Jumper::JumpText);
+    c.op("textOff", &Jumper::textOff);
+}
+
+void Jumper::OnTriggerEnter(Object& other) {
+    if (other.tag == tags::kOtherPlayers) {
+        LogLine("{}", other.name);
+        CharacterAnimator(other).Play("jump_start");
+    }
+    if (other.tag == tags::kPlayer) {
+        JumpText->SetActive(true);
+        Invoke("textOff", 2);
+    }
+}
+
+void Jumper::textOff() { JumpText->SetActive(false); }

@@ -1,0 +1,27 @@
+#include "activities/pick_tray.h"
+
+#include "activities/activity_steps.h"
+#include "world/tags.h"
+
+using namespace hs;
+
+HS_REGISTER(PickTray, TrayChore) {
+    c.field("Next", &PickTray::Next);
+    c.field("Character", &PickTray::Character);
+    c.op("EnableDisables", &PickTray::EnableDisables);
+}
+
+void PickTray::OnTriggerEnter(Object& other) {
+    if (other.tag != tags::kPlayer) return;
+    Character = &other;
+    SetCarryingPose(other, true);
+    Invoke("EnableDisables", DelayTime);
+}
+
+void PickTray::EnableDisables() {
+    if (DropTray) SetCarryingPose(*Character, false);
+    Next->SetActive(true);
+    Enables();
+    Disables();
+    DestroyOwnObject(*this);
+}

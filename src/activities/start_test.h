@@ -1,0 +1,22 @@
+#pragma once
+// The trigger volume where the test begins: the player walking in fades the
+// screen, changes the view to the test scene's camera, hides a list of
+// objects and, after a pause, activates the test presentation. Every entry
+// starts the sequence.
+#include <vector>
+
+#include "level/game_manager.h"
+#include "platform/core/registry.h"
+
+class StartTest : public hs::Component {
+    HS_COMPONENT(StartTest)
+public:
+    hs::Ref<GameManager> GM;
+    hs::Ref<hs::Object> ProjectorTest;  // the test presentation
+    hs::Ref<hs::Object> SceneCamera;
+    std::vector<hs::Ref<hs::Object>> Disables;
+
+    void Start() override;
+    void OnTriggerEnter(hs::Object& other) override;
+    hs::Routine StartingTestScene();
+};

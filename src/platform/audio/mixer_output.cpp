@@ -1,0 +1,124 @@
+#include "platform/audio/mixer_output.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hs {
+
+namespace {
+
+void Put32(std::vector<Uint8>& out, Uint32 v) {
+    for (int i = 0; i < 4; ++i) out.push_back(Uint8(v >> (8 * i)));
+}
+void Put16(std::vector<Uint8>& out, Uint16 v) {
+    out.push_back(Uint8(v));
+    out.push_back(Uint8(v >> 8));
+}
+
+// The clip as a WAV file in memory: the mixer reads it and converts it to
+// whatever format the device was opened with.
+std::vector<Uint8> WavOf(const SoundClip& clip) {
+    const Uint32 bytes = Uint32(clip.samples.size() * 2);
+    std::vector<Uint8> wav;
+    wav.reserve(44 + bytes);
+    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    tag("RIFF");
+    Put32(wav, 36 + bytes);
+    tag("WAVE");
+    tag("fmt ");
+    Put32(wav, 16);
+    Put16(wav, 1);  // PCM
+    Put16(wav, 1);  // mono
+    Put32(wav, SoundClip::kSampleRate);
+    Put32(wav, SoundClip::kSampleRate * 2);
+    Put16(wav, 2);
+    Put16(wav, 16);
+    tag("data");
+    Put32(wav, bytes);
+    for (int16_t s : clip.samples) Put16(wav, Uint16(s));
+    return wav;
+}
+
+}  // namespace
+
+std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(SoundClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    std::unique_ptr<MixerOutput> out(new MixerOutput());
+    out->channels_.resize(kChannels);
+    return out;
+}
+
+MixerOutput::~MixerOutput() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerOutput::ChunkFor(const SoundClip& clip) {
+    if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
+    std::vector<Uint8> wav = WavOf(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    chunks_[&clip] = chunk;  // a clip that cannot be converted stays silent rather than retried every play
+    return chunk;
+}
+
+int MixerOutput::Play(const SoundClip& clip, float volume, bool loop, VoiceId voice) {
+    if (clip.samples.empty()) return -1;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    // Silent until its volume is set, so that it never starts at full volume.
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return -1;  // every channel busy: this sound is dropped
+    Mix_Volume(channel, 0);
+    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;
+    channels_[channel] = {voice, volume, clip.music};
+    ApplyVolume(channel);
+    return channel;
+}
+
+void MixerOutput::PlayOnce(const SoundClip& clip, float volume) { Play(clip, volume, false, 0); }
+
+void MixerOutput::Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) {
+    Play(clip, volume, loop, voice);
+}
+
+int MixerOutput::ChannelOf(VoiceId voice) const {
+    for (int c = 0; c < kChannels; ++c)
+        if (channels_[c].voice == voice && Mix_Playing(c)) return c;
+    return -1;
+}
+
+void MixerOutput::Stop(VoiceId voice) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channels_[channel].voice = 0;
+}
+
+void MixerOutput::SetGains(float sound, float music) {
+    soundGain_ = sound;
+    musicGain_ = music;
+    for (int c = 0; c < kChannels; ++c)
+        if (Mix_Playing(c)) ApplyVolume(c);
+}
+
+void MixerOutput::ApplyVolume(int channel) {
+    const Channel& c = channels_[channel];
+    float v = c.volume * (c.music ? musicGain_ : soundGain_);
+    Mix_Volume(channel, int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+}  // namespace hs

@@ -1,0 +1,29 @@
+#include "player/chase_camera.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/engine.h"
+
+HS_REGISTER(ChaseCamera, hs::Component) {
+    c.field("target", &ChaseCamera::target);
+    c.field("offset", &ChaseCamera::offset);
+    c.field("lookHeight", &ChaseCamera::lookHeight);
+    c.field("turnWithTarget", &ChaseCamera::turnWithTarget);
+}
+
+void ChaseCamera::Start() { gm_ = GameManager::Find(engine().world()); }
+
+void ChaseCamera::LateUpdate() {
+    const hs::Object& followed = target ? *target : *hs::Ref<hs::Object>(gm_->CurrentPlayer());
+    hs::Vec3 forward(0, 0, 1);
+    if (turnWithTarget) {
+        const hs::Vec3 f = followed.forward();
+        const hs::Vec3 level(f.x, 0, f.z);
+        if (glm::length(level) > 1e-4f) forward = glm::normalize(level);
+    }
+    const hs::Vec3 right(forward.z, 0, -forward.x);
+    const hs::Vec3 base = followed.position();
+    object().SetPosition(base + right * offset.x + hs::Vec3(0, offset.y, 0) + forward * offset.z);
+    const hs::Vec3 look = base + hs::Vec3(0, lookHeight, 0) - object().position();
+    if (glm::length(look) > 1e-6f) object().SetRotation(hs::QuatLookRotation(look));
+}

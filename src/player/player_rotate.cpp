@@ -1,0 +1,24 @@
+#include "player/player_rotate.h"
+
+#include "platform/ui/slider.h"
+#include "player/rig_moves.h"
+
+HS_REGISTER(PlayerRotate, hs::Component) {
+    c.field("CurrentPlayer", &PlayerRotate::CurrentPlayer);
+    c.op("abc", &PlayerRotate::abc);
+}
+
+namespace {
+constexpr float kCentre = 0.5f;
+}
+
+void PlayerRotate::Start() { slider_ = GetComponent<hs::Slider>(); }
+
+void PlayerRotate::Update() {
+    const float s = slider_->value;
+    if (s == kCentre) return;
+    rig::TurnAboutOwnUp(*CurrentPlayer,
+                        (s < kCentre ? -kTurnSpeed : kTurnSpeed) * time().deltaTime());
+}
+
+void PlayerRotate::abc() { slider_->SetValue(kCentre); }

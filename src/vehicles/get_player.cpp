@@ -1,0 +1,7 @@
+#include "vehicles/get_player.h"
+
+#include "platform/core/engine.h"
+
+HS_REGISTER(GetPlayer, hs::Component) { c.field("GM", &GetPlayer::GM); }
+
+void GetPlayer::Start() { GM = GameManager::Find(engine().world()); }

@@ -1,0 +1,15 @@
+#include "vehicles/sit_player.h"
+
+#include "platform/core/engine.h"
+
+HS_REGISTER(SitPlayer, hs::Component) { c.field("GM", &SitPlayer::GM); }
+
+void SitPlayer::Start() { GM = GameManager::Find(engine().world()); }
+
+void SitPlayer::OnTriggerStay(hs::Object& other) {
+    if (other.tag == "Player") GM->CarInButton->SetActive(true);
+}
+
+void SitPlayer::OnTriggerExit(hs::Object& other) {
+    if (other.tag == "Player") GM->CarInButton->SetActive(false);
+}

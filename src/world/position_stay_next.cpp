@@ -1,0 +1,45 @@
+#include "world/position_stay_next.h"
+
+#include "platform/core/world.h"
+#include "world/nav_mesh_test.h"
+#include "world/scene_access.h"
+
+HS_REGISTER(PositionStayNext, hs::Component) {
+    c.field("name", &PositionStayNext::name);
+    c.field("Person2", &PositionStayNext::Person2);
+    c.field("Destination2", &PositionStayNext::Destination2);
+    c.field("temp", &PositionStayNext::temp);
+    c.field("PlayerOn", &PositionStayNext::PlayerOn);
+    c.field("EnableObjects", &PositionStayNext::EnableObjects);
+    c.field("DisableObjects", &PositionStayNext::DisableObjects);
+    c.field("GM", &PositionStayNext::GM);
+    c.op("Enables", &PositionStayNext::Enables);
+    c.op("Disables", &PositionStayNext::Disables);
+    c.op("SetPosition", &PositionStayNext::SetPosition);
+}
+
+void PositionStayNext::Start() { GM = GameManager::Find(object().world()); }
+
+void PositionStayNext::OnTriggerEnter(hs::Object& other) {
+    if (other.name != name) return;
+    if (PlayerOn) {
+        GM->Joystick->SetActive(true);
+        Enables();
+        Disables();
+    } else {
+        NavMeshTest& walker = Require<NavMeshTest>(*Person2);
+        walker.Destination = Destination2;
+        walker.SetEnabled(true);
+        Require<hs::NavMeshAgent>(*Person2).SetEnabled(true);
+    }
+    temp = &other;
+    StartRoutine(SetPosition());
+}
+
+void PositionStayNext::Enables() { SetEachActive(EnableObjects, true); }
+void PositionStayNext::Disables() { SetEachActive(DisableObjects, false); }
+
+hs::Routine PositionStayNext::SetPosition() {
+    co_await hs::Wait(2);
+    temp->SetRotation(object().rotation());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Reaching the components that the world's triggers expect on the bodies and
+// objects they touch. The scene must provide them; a missing one throws
+// MissingReference, which the engine logs, costing only that handler.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/animator.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+
+// The component of class T on `o` itself.
+template <class T>
+T& Require(const hs::Object& o) {
+    if (T* c = o.GetComponent<T>()) return *c;
+    throw hs::MissingReference(o.Path() + " has no " + T::StaticClass().name);
+}
+
+// A character's or door leaf's animation controller: on the object itself or,
+// as on most models, on its first descendant that has one.
+hs::Animator& AnimatorOf(const hs::Object& o);
+
+void SetEachActive(const std::vector<hs::Ref<hs::Object>>& objects, bool on);
+
+// A flag of an animation controller, resolved once so that per-step code
+// sets it without looking its name up. Setting an unresolved one throws
+// MissingReference.
+class AnimatorFlag {
+public:
+    AnimatorFlag() = default;
+    AnimatorFlag(hs::Animator& animator, std::string_view name)
+        : animator_(&animator), id_(animator.FlagId(name)) {}
+    void Set(bool on) const { animator_->SetBool(id_, on); }
+
+private:
+    hs::Ref<hs::Animator> animator_;
+    int id_ = -1;
+};

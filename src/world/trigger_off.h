@@ -1,0 +1,13 @@
+#pragma once
+// A time bonus: the player walking in adds 10 s to the level clock, and the
+// bonus removes itself. Its GM is set in the scene, not looked up.
+#include "level/game_manager.h"
+#include "platform/core/registry.h"
+
+class TriggerOff : public hs::Component {
+    HS_COMPONENT(TriggerOff)
+public:
+    hs::Ref<GameManager> GM;
+
+    void OnTriggerEnter(hs::Object& other) override;
+};

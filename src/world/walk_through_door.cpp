@@ -1,0 +1,104 @@
+#include "world/walk_through_door.h"
+
+#include "platform/core/world.h"
+#include "platform/packages/minimap.h"
+#include "platform/packages/third_person/move_behaviour.h"
+#include "platform/physics/shape_colliders.h"
+#include "world/scene_access.h"
+#include "world/tags.h"
+
+using namespace hs;
+
+HS_REGISTER(WalkThroughDoor, Component) {
+    c.field("Enables", &WalkThroughDoor::Enables);
+    c.field("Disables", &WalkThroughDoor::Disables);
+    c.field("DoorAnim", &WalkThroughDoor::DoorAnim);
+    c.field("ObjPosition", &WalkThroughDoor::ObjPosition);
+    c.field("Player", &WalkThroughDoor::Player);
+    c.field("GM", &WalkThroughDoor::GM);
+    c.op("EnableObjects", &WalkThroughDoor::EnableObjects);
+    c.op("DisableObjects", &WalkThroughDoor::DisableObjects);
+    c.op("CloseDoor", &WalkThroughDoor::CloseDoor);
+    c.op("OtherCloseDoor", &WalkThroughDoor::OtherCloseDoor);
+    c.op("TClose", &WalkThroughDoor::TClose);
+}
+HS_REGISTER(OutsideDoor, WalkThroughDoor) {}
+HS_REGISTER(InsideDoor, WalkThroughDoor) {}
+
+const WalkThroughKind& OutsideDoor::kind() const {
+    static constexpr WalkThroughKind kOutside{"openOut", true};
+    return kOutside;
+}
+
+const WalkThroughKind& InsideDoor::kind() const {
+    static constexpr WalkThroughKind kInside{"openIn", false};
+    return kInside;
+}
+
+void WalkThroughDoor::Start() {
+    GM = GameManager::Find(object().world());
+    doorFlag_ = AnimatorFlag(*DoorAnim, kind().doorFlag);
+}
+
+void WalkThroughDoor::OnTriggerEnter(Object& other) {
+    if (other.tag == tags::kPlayer) {
+        Player = &other;
+        SetVolume(false);
+        AnimatorOf(other).SetBool("walk", true);
+        SetPlayerSteering(false);
+        other.SetRotation(ObjPosition->rotation());
+        doorFlag_.Set(true);
+        EnableObjects();
+        DisableObjects();
+        StartRoutine(CloseDoor());
+    }
+    if (!kind().opensForOthers) return;
+    if (other.tag == tags::kOtherPlayers) {
+        doorFlag_.Set(true);
+        StartRoutine(OtherCloseDoor());
+    }
+    if (other.tag == tags::kTCam) {
+        doorFlag_.Set(true);
+        StartRoutine(TClose());
+    }
+}
+
+void WalkThroughDoor::EnableObjects() {
+    if (MapFollowsPlayer()) SetEachActive(Enables, true);
+}
+
+void WalkThroughDoor::DisableObjects() {
+    if (MapFollowsPlayer()) SetEachActive(Disables, false);
+}
+
+Routine WalkThroughDoor::CloseDoor() {
+    co_await Wait(1.5);
+    AnimatorOf(*Player).SetBool("walk", false);
+    co_await Wait(0.5);
+    SetPlayerSteering(true);
+    SetVolume(true);
+    doorFlag_.Set(false);
+}
+
+Routine WalkThroughDoor::OtherCloseDoor() {
+    co_await Wait(3);
+    SetVolume(true);
+    doorFlag_.Set(false);
+}
+
+Routine WalkThroughDoor::TClose() {
+    co_await Wait(2);
+    doorFlag_.Set(false);
+}
+
+bool WalkThroughDoor::MapFollowsPlayer() const {
+    Object* followed = Require<MiniMap>(*GM->Map).followed();
+    return followed && followed == Player.get();
+}
+
+void WalkThroughDoor::SetVolume(bool on) { Require<BoxCollider>(object()).SetEnabled(on); }
+
+void WalkThroughDoor::SetPlayerSteering(bool on) {
+    Require<BasicBehaviour>(*Player).SetEnabled(on);
+    Require<MoveBehaviour>(*Player).SetEnabled(on);
+}

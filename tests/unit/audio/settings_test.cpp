@@ -1,0 +1,149 @@
+// The player's settings: the file and its checks, the panel of the main menu,
+// and the pause on focus loss. (They sit with the sound's tests because the
+// volumes are most of them.)
+#include "app/window_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../platform/engine_fixture.h"
+#include "level/game_manager.h"
+#include "platform/core/object.h"
+#include "platform/ui/canvas.h"
+
+namespace hs::testing {
+namespace {
+
+TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
+    Settings s;
+    std::string error;
+    ASSERT_TRUE(s.Apply(nlohmann::json::parse(R"({"musicVolume": 0.25, "vsync": false, "frameCap": 30})"), error));
+    EXPECT_FLOAT_EQ(s.musicVolume, 0.25f);
+    EXPECT_FALSE(s.vsync);
+    EXPECT_EQ(s.frameCap, 30);
+    EXPECT_FLOAT_EQ(s.masterVolume, 1);  // not named: kept
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"volume": 1})", "unknown setting \"volume\""},
+        {R"({"soundVolume": 1.5})", "soundVolume: expected a number from 0 to 1, got 1.5"},
+        {R"({"fullscreen": "yes"})", "fullscreen: expected true or false, got \"yes\""},
+        {R"({"frameCap": 59.5})", "frameCap: expected a whole number from 0 to 1000, got 59.5"},
+        {R"({"interfaceScale": 0.1})", "interfaceScale: expected a number from 0.5 to 2, got 0.1"},
+        {R"({"masterVolume": 0, "pauseOnFocusLoss": 1})", "pauseOnFocusLoss: expected true or false, got 1"},
+        {R"([])", "expected an object of settings, got []"},
+    };
+    for (const Case& c : cases) {
+        Settings before = s;
+        EXPECT_FALSE(s.Apply(nlohmann::json::parse(c.text), error)) << c.text;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(s.ToJson(), before.ToJson()) << c.text << " changed the settings";
+    }
+}
+
+class SettingsFileTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        WriteAsset("settings/settings.json", R"(// shipped
+            {"masterVolume": 1, "musicVolume": 0.8, "vsync": true, "frameCap": 60, "pauseOnFocusLoss": true})");
+    }
+    std::filesystem::path Shipped() const { return dir_ / "assets" / "settings" / "settings.json"; }
+    std::filesystem::path User() const { return dir_ / "settings.json"; }
+    void WriteUser(const std::string& text) const { std::ofstream(User()) << text; }
+};
+
+TEST_F(SettingsFileTest, PlayersFileGoesOverTheDefaultsAndChangesAreSaved) {
+    WriteUser(R"({"musicVolume": 0.3})");
+    auto s = UserSettings::Load(Shipped(), User());
+    EXPECT_FLOAT_EQ(s->get().musicVolume, 0.3f);
+    EXPECT_EQ(s->get().frameCap, 60);
+    int told = 0;
+    s->onChange = [&](const Settings& now) { told += now.fullscreen; };
+    s->Change([](Settings& v) { v.fullscreen = true; });
+    EXPECT_EQ(told, 1);
+    auto again = UserSettings::Load(Shipped(), User());
+    EXPECT_TRUE(again->get().fullscreen);
+    EXPECT_FLOAT_EQ(again->get().musicVolume, 0.3f);
+}
+
+TEST_F(SettingsFileTest, RefusedFileIsNamedAndSetAsideNotOverwritten) {
+    const std::string players = R"({"musicVolume": 7})";
+    WriteUser(players);
+    auto s = UserSettings::Load(Shipped(), User());
+    EXPECT_FLOAT_EQ(s->get().musicVolume, 0.8f);
+    EXPECT_TRUE(LoggedContaining("musicVolume: expected a number from 0 to 1, got 7; the defaults are used"));
+    s->Change([](Settings& v) { v.soundVolume = 0.5f; });
+    std::ifstream aside(User().string() + ".broken");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), players);
+    EXPECT_FLOAT_EQ(UserSettings::Load(Shipped(), User())->get().soundVolume, 0.5f);
+}
+
+TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
+    auto lent = UserSettings::Load(Shipped(), {});
+    UseSettings(lent.get());
+    int changes = 0;
+    lent->onChange = [&](const Settings&) { ++changes; };
+
+    Object* panel = world().CreateObject("Settings");
+    panel->SetActive(false);
+    auto* p = panel->AddComponent<SettingsPanel>();
+    auto label = [&](const char* name) { return world().CreateObject(name, panel)->AddComponent<Label>(); };
+    p->frameRateText = label("FrameRate");
+    p->scaleText = label("Scale");
+    p->pauseText = label("Pause");
+    auto* music = world().CreateObject("Music", panel)->AddComponent<Slider>();
+    p->musicSlider = music;
+    panel->SetActive(true);
+    EXPECT_FLOAT_EQ(music->value, 0.8f);
+    EXPECT_EQ(changes, 0);  // showing a value changes nothing
+
+    std::vector<std::string> rates, scales;
+    for (int i = 0; i < 5; ++i) {
+        rates.push_back(p->frameRateText->text);
+        p->NextFrameRate();
+    }
+    EXPECT_EQ(rates, (std::vector<std::string>{"Frame rate: VSync", "Frame rate: 30 a second", "Frame rate: 60 a second",
+                                               "Frame rate: 120 a second", "Frame rate: No limit"}));
+    EXPECT_EQ(p->frameRateText->text, "Frame rate: VSync");
+    for (int i = 0; i < 4; ++i) {
+        p->NextInterfaceScale();
+        scales.push_back(p->scaleText->text);
+    }
+    EXPECT_EQ(scales, (std::vector<std::string>{"Interface size: 125%", "Interface size: 150%", "Interface size: 75%",
+                                                "Interface size: 100%"}));
+    p->TogglePauseOnFocusLoss();
+    EXPECT_EQ(p->pauseText->text, "Pause when away: Off");
+    p->SetMusicVolume(0.4f);
+    EXPECT_FLOAT_EQ(lent->get().musicVolume, 0.4f);
+    EXPECT_EQ(changes, 11);
+    UseSettings(nullptr);
+}
+
+TEST_F(SettingsFileTest, FocusLossPausesARunningLevelOnly) {
+    Settings s;
+    EXPECT_EQ(PauseOnFocusLoss(s, engine()), nullptr);  // no level here
+
+    Object* popups = world().CreateObject("Popups");
+    popups->SetActive(false);
+    Object* pause = world().CreateObject("Pause", popups);
+    pause->SetActive(false);
+    auto* level = world().CreateObject("Controller")->AddComponent<GameManager>();
+    level->PopupCanvas = popups->AddComponent<Canvas>();
+    level->Pause = pause;
+
+    s.pauseOnFocusLoss = false;
+    EXPECT_EQ(PauseOnFocusLoss(s, engine()), nullptr);
+    EXPECT_FALSE(pause->activeInHierarchy());
+    s.pauseOnFocusLoss = true;
+    EXPECT_EQ(PauseOnFocusLoss(s, engine()), level);
+    EXPECT_TRUE(pause->activeInHierarchy());
+    EXPECT_EQ(engine().time().timeScale(), 0);
+    EXPECT_EQ(PauseOnFocusLoss(s, engine()), nullptr);  // already stopped: nothing more to do
+}
+
+}  // namespace
+}  // namespace hs::testing
