@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kDt = 1.0 / 60;
-constexpr int kWarmUpFrames = 240;  // past the level's opening fades and the instruction panel's typing
+constexpr int kWarmUpFrames =
+    240;  // past the level's opening fades and the instruction panel's typing
 constexpr const char* kLevelScene = "Day_Scene";
 
 // A figure from /proc/self/status in megabytes ("VmRSS", "VmHWM").
@@ -65,8 +66,8 @@ struct Rig {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("Hearthside bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                  SDL_WINDOW_OPENGL);
+        window = SDL_CreateWindow("Hearthside bench", SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
         if (!context) {
             error = std::string("no GL 3.3 context: ") + SDL_GetError();
@@ -81,7 +82,8 @@ struct Rig {
         dataDir = std::filesystem::temp_directory_path() / "hearthside-window-bench";
         std::filesystem::remove_all(dataDir);
         engine = std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, dataDir});
-        layout.SetMeasure([this](std::string_view t, float px) { return renderer->font().Measure(t, px); });
+        layout.SetMeasure(
+            [this](std::string_view t, float px) { return renderer->font().Measure(t, px); });
         engine->render = [this] {
             layout.Build(engine->world(), kWidth, kHeight);
             renderer->Render(*engine, layout, events, &cards);

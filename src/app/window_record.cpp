@@ -21,7 +21,8 @@ namespace hs {
 
 namespace {
 
-constexpr std::string_view kClickLine = "Click ";  // the event system's line for a click: "Click /Path"
+constexpr std::string_view kClickLine =
+    "Click ";  // the event system's line for a click: "Click /Path"
 constexpr const char* kPlayerTag = "Player";
 constexpr double kPlayerTolerance = 0.1;  // metres
 
@@ -45,7 +46,9 @@ bool IsPlainName(std::string_view name) {
     return true;
 }
 
-std::string Name(std::string_view name) { return IsPlainName(name) ? std::string(name) : Quoted(name); }
+std::string Name(std::string_view name) {
+    return IsPlainName(name) ? std::string(name) : Quoted(name);
+}
 
 // An object's path with each odd name quoted: /Canvas/"Main Menu"/Start.
 std::string PathOf(const Object& o) {
@@ -72,11 +75,14 @@ std::vector<bool> DigitalWrites(bool before, bool down, bool up, bool held) {
 
 }  // namespace
 
-void SetWindowRecording(std::optional<std::filesystem::path> file) { g_recording = std::move(file); }
+void SetWindowRecording(std::optional<std::filesystem::path> file) {
+    g_recording = std::move(file);
+}
 const std::optional<std::filesystem::path>& WindowRecording() { return g_recording; }
 
-std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::filesystem::path& file, Engine& engine,
-                                                       const Bindings& bindings, const std::string& firstScene,
+std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::filesystem::path& file,
+                                                       Engine& engine, const Bindings& bindings,
+                                                       const std::string& firstScene,
                                                        std::string& error) {
     std::ofstream out(file, std::ios::trunc);
     if (!out) {
@@ -104,9 +110,11 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::filesystem::pa
       << "# at the default frame time: each frame below gives its own length.\n"
       << "adcards hold\n";
     for (int n = 0; n < ads::kNetworkCount; ++n)
-        if (!ads::Runtime().fill(ads::Network(n))) o << "ads fill " << ads::NetworkName(ads::Network(n)) << " off\n";
+        if (!ads::Runtime().fill(ads::Network(n)))
+            o << "ads fill " << ads::NetworkName(ads::Network(n)) << " off\n";
     o << "prefs erase\n";
-    for (const auto& [key, value] : engine.prefs().All()) o << "prefs set " << Name(key) << " " << value << "\n";
+    for (const auto& [key, value] : engine.prefs().All())
+        o << "prefs set " << Name(key) << " " << value << "\n";
     o.flush();
     return r;
 }
@@ -123,7 +131,8 @@ void SessionRecorder::Clicks() {
     const auto& lines = Log::Get().Lines();
     for (size_t i = std::min(logSeen_, lines.size()); i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        if (!line.starts_with(kClickLine) || !line.substr(kClickLine.size()).starts_with('/')) continue;
+        if (!line.starts_with(kClickLine) || !line.substr(kClickLine.size()).starts_with('/'))
+            continue;
         // The object is looked up again: its path may need quoting.
         std::string_view path = line.substr(kClickLine.size());
         const Object* o = engine_.world().FindByPath(path);
@@ -135,7 +144,8 @@ void SessionRecorder::Clicks() {
 
 void SessionRecorder::Called(const Component& target, std::string_view op) {
     Clicks();
-    out_ << "call " << PathOf(target.object()) << ":" << target.classInfo().name << "." << op << "\n";
+    out_ << "call " << PathOf(target.object()) << ":" << target.classInfo().name << "." << op
+         << "\n";
 }
 
 void SessionRecorder::AdClosed() {
@@ -148,7 +158,8 @@ void SessionRecorder::WriteSliders() {
         const Slider* slider = s.slider.get();
         if (!slider || slider->value == s.value) continue;
         s.value = slider->value;
-        out_ << "call " << PathOf(slider->object()) << ":Slider.SetValue " << fmt::format("{}", s.value) << "\n";
+        out_ << "call " << PathOf(slider->object()) << ":Slider.SetValue "
+             << fmt::format("{}", s.value) << "\n";
     }
 }
 
@@ -162,8 +173,8 @@ void SessionRecorder::Rescan() {
     joysticks_.clear();
     for (Component* c : world.FindAll(TouchJoystick::StaticClass(), true)) {
         auto* j = static_cast<TouchJoystick*>(c);
-        joysticks_.push_back({Ref<TouchJoystick>(j), in.Axis(j->horizontalAxis), in.Axis(j->verticalAxis),
-                              j->isActiveAndEnabled()});
+        joysticks_.push_back({Ref<TouchJoystick>(j), in.Axis(j->horizontalAxis),
+                              in.Axis(j->verticalAxis), j->isActiveAndEnabled()});
     }
     for (Component* c : world.FindAll(TouchButton::StaticClass(), true)) {
         auto* b = static_cast<TouchButton*>(c);
@@ -242,11 +253,13 @@ void SessionRecorder::Finish() {
          << "expect audio.plays == " << engine_.audio().plays().size() << "\n"
          << "expect time.scale ~= " << fmt::format("{}", engine_.time().timeScale()) << "\n";
     for (const auto& [key, value] : engine_.prefs().All())
-        out_ << "expect prefs." << (IsPlainName(key) ? key : Quoted(key)) << " == " << value << "\n";
+        out_ << "expect prefs." << (IsPlainName(key) ? key : Quoted(key)) << " == " << value
+             << "\n";
     engine_.world().ForEachObject([&](Object& o) {
         if (!o.activeInHierarchy() || o.tag != kPlayerTag) return;
         Vec3 p = o.position();
-        out_ << fmt::format("near {} {:.4f} {:.4f} {:.4f} within {}\n", PathOf(o), p.x, p.y, p.z, kPlayerTolerance);
+        out_ << fmt::format("near {} {:.4f} {:.4f} {:.4f} within {}\n", PathOf(o), p.x, p.y, p.z,
+                            kPlayerTolerance);
     });
     out_.flush();
 }

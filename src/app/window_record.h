@@ -34,12 +34,12 @@ void SetWindowRecording(std::optional<std::filesystem::path> file);
 const std::optional<std::filesystem::path>& WindowRecording();
 
 class SessionRecorder {
-public:
+  public:
     // Writes the opening of the script: nullptr with `error` when the file
     // cannot be written. `firstScene` is the scene the window starts with.
     static std::unique_ptr<SessionRecorder> Open(const std::filesystem::path& file, Engine& engine,
-                                                 const Bindings& bindings, const std::string& firstScene,
-                                                 std::string& error);
+                                                 const Bindings& bindings,
+                                                 const std::string& firstScene, std::string& error);
 
     // Between frames, as they happen. Clicks picks up the buttons clicked
     // through the event system since the last call (from their log lines);
@@ -55,7 +55,7 @@ public:
     // The state the session ended in, as checks.
     void Finish();
 
-private:
+  private:
     struct Digital {
         std::string name;
         Input::Id id;
@@ -86,7 +86,7 @@ private:
     size_t logSeen_ = 0;
     std::string scene_;  // the scene the last scan was made in
     std::vector<Digital> digital_;
-    std::vector<float> axes_;  // as the playback has them; NaN where it may not
+    std::vector<float> axes_;         // as the playback has them; NaN where it may not
     std::vector<Input::Id> rewrite_;  // axes to write again after the next frame
     std::vector<JoystickSeen> joysticks_;
     std::vector<SliderSeen> sliders_;

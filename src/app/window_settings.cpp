@@ -15,6 +15,7 @@
 #include "level/game_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 
 namespace hs {
@@ -43,32 +44,19 @@ const Entry kEntries[] = {
 // Why `v` cannot go into `e`, or nothing.
 std::string Check(const Entry& e, const Json& v) {
     if (std::holds_alternative<bool Settings::*>(e.member))
-        return v.is_boolean() ? "" : fmt::format("{}: expected true or false, got {}", e.name, v.dump());
+        return v.is_boolean() ? ""
+                              : fmt::format("{}: expected true or false, got {}", e.name, v.dump());
     const bool whole = std::holds_alternative<int Settings::*>(e.member);
     if (!v.is_number() || (whole && !v.is_number_integer()) || v.get<double>() < e.lowest ||
         v.get<double>() > e.highest)
-        return fmt::format("{}: expected a {} from {} to {}, got {}", e.name, whole ? "whole number" : "number",
-                           e.lowest, e.highest, v.dump());
+        return fmt::format("{}: expected a {} from {} to {}, got {}", e.name,
+                           whole ? "whole number" : "number", e.lowest, e.highest, v.dump());
     return "";
-}
-
-std::optional<Json> ReadJson(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    Json doc = Json::parse(in, nullptr, false, /*ignore_comments=*/true);
-    if (doc.is_discarded()) {
-        error = file.string() + ": not readable as JSON";
-        return std::nullopt;
-    }
-    return doc;
 }
 
 // What a file can give: its settings over `base`, or the reason it cannot.
 bool ApplyFile(const std::filesystem::path& file, Settings& base, std::string& error) {
-    auto doc = ReadJson(file, error);
+    auto doc = ReadJsonFile(file, error);
     if (!doc) return false;
     if (!base.Apply(*doc, error)) {
         error = file.string() + ": " + error;
@@ -101,8 +89,11 @@ bool Settings::Apply(const Json& doc, std::string& error) {
             return false;
         }
         if (error = Check(*entry, value); !error.empty()) return false;
-        std::visit([&](auto member) { next.*member = value.get<std::remove_reference_t<decltype(next.*member)>>(); },
-                   entry->member);
+        std::visit(
+            [&](auto member) {
+                next.*member = value.get<std::remove_reference_t<decltype(next.*member)>>();
+            },
+            entry->member);
     }
     *this = next;
     return true;
@@ -114,7 +105,8 @@ Json Settings::ToJson() const {
         std::visit(
             [&](auto member) {
                 if constexpr (std::is_same_v<decltype(member), float Settings::*>)
-                    doc[e.name] = std::stod(fmt::format("{}", this->*member));  // 0.3, not 0.30000001192092896
+                    doc[e.name] = std::stod(
+                        fmt::format("{}", this->*member));  // 0.3, not 0.30000001192092896
                 else
                     doc[e.name] = this->*member;
             },
@@ -127,7 +119,8 @@ std::unique_ptr<UserSettings> UserSettings::Load(const std::filesystem::path& sh
     auto s = std::make_unique<UserSettings>();
     s->user_ = user;
     std::string error;
-    if (!ApplyFile(shipped, s->settings_, error)) LogLine("Settings: the defaults cannot be used: {}", error);
+    if (!ApplyFile(shipped, s->settings_, error))
+        LogLine("Settings: the defaults cannot be used: {}", error);
     if (!user.empty() && std::filesystem::exists(user) && !ApplyFile(user, s->settings_, error)) {
         LogLine("Settings: {}; the defaults are used", error);
         s->userRefused_ = true;
@@ -168,7 +161,8 @@ void UseSettings(UserSettings* settings) { g_settings = settings; }
 void ApplySettings(const Settings& s, Engine& engine, SDL_Window* window, bool paced) {
     engine.audio().SetVolumes({s.masterVolume, s.musicVolume, s.soundVolume});
     const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (fullscreen != s.fullscreen) SDL_SetWindowFullscreen(window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen != s.fullscreen)
+        SDL_SetWindowFullscreen(window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_GL_SetSwapInterval(s.vsync && paced ? 1 : 0);
 }
 
@@ -211,8 +205,9 @@ UserSettings& SettingsPanel::Store() {
     if (g_settings) return *g_settings;
     if (!own_) {
         const EngineConfig& config = engine().config();
-        own_ = UserSettings::Load(config.assetsDir / "settings" / "settings.json",
-                                  config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "settings.json");
+        own_ = UserSettings::Load(
+            config.assetsDir / "settings" / "settings.json",
+            config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "settings.json");
     }
     return *own_;
 }
@@ -255,7 +250,8 @@ void SettingsPanel::NextFrameRate() {
 
 void SettingsPanel::NextInterfaceScale() {
     Edit([](Settings& s) {
-        auto it = std::find_if(kScales.begin(), kScales.end(), [&](float k) { return k > s.interfaceScale + 1e-3f; });
+        auto it = std::find_if(kScales.begin(), kScales.end(),
+                               [&](float k) { return k > s.interfaceScale + 1e-3f; });
         s.interfaceScale = it == kScales.end() ? kScales.front() : *it;
     });
 }
@@ -270,10 +266,12 @@ void SettingsPanel::Show() {
     if (soundSlider) soundSlider->value = s.soundVolume;
     if (fullscreenText) fullscreenText->text = fmt::format("Fullscreen: {}", OnOff(s.fullscreen));
     if (frameRateText)
-        frameRateText->text = s.vsync            ? "Frame rate: VSync"
+        frameRateText->text = s.vsync          ? "Frame rate: VSync"
                               : s.frameCap > 0 ? fmt::format("Frame rate: {} a second", s.frameCap)
                                                : "Frame rate: No limit";
-    if (scaleText) scaleText->text = fmt::format("Interface size: {}%", int(std::lround(s.interfaceScale * 100)));
+    if (scaleText)
+        scaleText->text =
+            fmt::format("Interface size: {}%", int(std::lround(s.interfaceScale * 100)));
     if (pauseText) pauseText->text = fmt::format("Pause when away: {}", OnOff(s.pauseOnFocusLoss));
 }
 

@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "platform/core/registry.h"
 #include "platform/ui/label.h"
@@ -29,7 +28,7 @@ struct Settings {
     float masterVolume = 1, musicVolume = 0.8f, soundVolume = 1;  // 0 to 1
     bool fullscreen = false;
     bool vsync = true;
-    int frameCap = 60;  // frames a second without vsync; 0: as fast as it goes
+    int frameCap = 60;         // frames a second without vsync; 0: as fast as it goes
     float interfaceScale = 1;  // 0.5 to 2, times the window's own fit
     bool pauseOnFocusLoss = true;
 
@@ -41,7 +40,7 @@ struct Settings {
 };
 
 class UserSettings {
-public:
+  public:
     // The shipped defaults with the player's file over them; an empty `user`
     // keeps every change in memory. A file that is refused is logged; the
     // player's is moved aside to settings.json.broken before the first save.
@@ -53,7 +52,7 @@ public:
     void Change(const std::function<void(Settings&)>& edit);
     std::function<void(const Settings&)> onChange;
 
-private:
+  private:
     void Save();
 
     Settings settings_;
@@ -79,7 +78,7 @@ Component* PauseOnFocusLoss(const Settings& s, Engine& engine);
 // values when the panel opens; buttons and sliders call the operations.
 class SettingsPanel : public Component {
     HS_COMPONENT(SettingsPanel)
-public:
+  public:
     Ref<Slider> masterSlider, musicSlider, soundSlider;
     Ref<Label> fullscreenText, frameRateText, scaleText, pauseText;
 
@@ -93,7 +92,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     UserSettings& Store();
     void Edit(const std::function<void(Settings&)>& edit);
     void Show();

@@ -68,6 +68,9 @@ Options ParseOptions(Args& a, Options o, bool sprintAllowed) {
     return o;
 }
 
+constexpr const char* kOnFoot = "player on foot (an active object tagged Player with a BasicBehaviour)";
+constexpr const char* kDriving = "player's car (an active object tagged Player with a CarController)";
+
 // The one live component of class C on an active object tagged "Player":
 // the player on foot (BasicBehaviour) or the player's car (CarController);
 // nullptr while there is none (a door or a cut-scene may hold the controls
@@ -109,8 +112,6 @@ class HeldControls {
 
 // ---- walkto ----------------------------------------------------------------
 
-constexpr const char* kOnFoot = "player on foot (an active object tagged Player with a BasicBehaviour)";
-constexpr const char* kDriving = "player's car (an active object tagged Player with a CarController)";
 constexpr float kCornerReached = 0.4f;  // metres: on to the next corner
 constexpr int kReplanFrames = 30;       // the path is asked again this often
 constexpr float kWalkPace = 0.45f;      // stick length below the run threshold

@@ -4,6 +4,7 @@
 //   adcards close                     the player closes the ad card in front
 //   near REF X Y Z within METRES      REF's object is that close to the point
 #include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 
 #include "app/scenario/errors.h"
@@ -25,7 +26,7 @@ AdCards& HeldCards() {
 }
 
 class HeldPresenter : public ads::AdPresenter {
-public:
+  public:
     void Present(const std::string& label, std::function<void()> closed) override {
         HeldCards().Present(label, std::move(closed));
     }
@@ -33,7 +34,8 @@ public:
 
 Action ParseFrame(Args& a) {
     double seconds = a.Number("a frame time in seconds");
-    if (!(seconds > 0)) throw ParseError(fmt::format("expected a frame time above 0, got {}", seconds));
+    if (!(seconds > 0))
+        throw ParseError(fmt::format("expected a frame time above 0, got {}", seconds));
     a.End();
     return [seconds](ScriptRun& run) { run.engine().Frame(seconds); };
 }
@@ -58,14 +60,16 @@ Action ParseNear(Args& a) {
     if (!a.NextIs("within")) throw ParseError("expected within METRES after the position");
     a.Take("within");
     double metres = a.Number("a distance in metres");
-    if (metres < 0) throw ParseError(fmt::format("expected a distance of 0 or more, got {}", metres));
+    if (metres < 0)
+        throw ParseError(fmt::format("expected a distance of 0 or more, got {}", metres));
     a.End();
     return [ref, point, metres](ScriptRun& run) {
         const Object& o = *ResolveTarget(run.engine().world(), ref).object;
         Vec3 p = o.position();
         double away = glm::length(p - point);
         if (away > metres)
-            throw Failure(fmt::format("{} within {} m of {} {} {}", ref.text, metres, point.x, point.y, point.z),
+            throw Failure(fmt::format("{} within {} m of {} {} {}", ref.text, metres, point.x,
+                                      point.y, point.z),
                           fmt::format("{:.4f} {:.4f} {:.4f}, {:.3f} m away", p.x, p.y, p.z, away));
     };
 }

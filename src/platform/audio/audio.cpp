@@ -1,23 +1,16 @@
 #include "platform/audio/audio.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/audio/sound_descriptor.h"
 #include "platform/audio/synth.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 
 namespace hs {
 
 std::unique_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    DescriptorResult read = ParseSoundDescriptor(ss.str());
+    auto document = ReadJsonFile(file, error);
+    if (!document) return nullptr;
+    DescriptorResult read = ReadSoundDescriptor(*document);
     if (!read.descriptor) {
         error = file.string() + ": " + read.error;
         return nullptr;

@@ -35,7 +35,7 @@ using VoiceId = uint32_t;
 // The backend. Volumes are 0 to 1 and already include the source's volume;
 // the gains multiply them for everything in their group (sound or music).
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void PlayOnce(const SoundClip& clip, float volume) = 0;
     // A source's clip from now until Stop, or until its end when not looping.
@@ -49,7 +49,7 @@ struct AudioVolumes {
 };
 
 class Audio {
-public:
+  public:
     struct Play {
         std::string clip;
         float volume;
@@ -71,7 +71,7 @@ public:
     void SetMuted(bool m);
     bool muted() const { return muted_; }
 
-private:
+  private:
     void PushGains();
 
     std::vector<Play> plays_;

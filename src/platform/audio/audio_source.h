@@ -15,7 +15,7 @@ namespace hs {
 
 class AudioSource : public Component {
     HS_COMPONENT(AudioSource)
-public:
+  public:
     const SoundClip* clip = nullptr;
     float volume = 1;
     bool loop = false;
@@ -29,7 +29,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool CanPlay() const;  // logs when not
     bool playing_ = false;
     VoiceId voice_ = 0;

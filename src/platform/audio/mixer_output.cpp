@@ -70,7 +70,8 @@ Mix_Chunk* MixerOutput::ChunkFor(const SoundClip& clip) {
     if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
     std::vector<Uint8> wav = WavOf(clip);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    chunks_[&clip] = chunk;  // a clip that cannot be converted stays silent rather than retried every play
+    chunks_[&clip] =
+        chunk;  // a clip that cannot be converted stays silent rather than retried every play
     return chunk;
 }
 

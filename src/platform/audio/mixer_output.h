@@ -15,7 +15,7 @@
 namespace hs {
 
 class MixerOutput : public AudioOutput {
-public:
+  public:
     static constexpr int kChannels = 32;
 
     // Opens the audio device (SDL's audio subsystem and the mixer); nullptr
@@ -33,7 +33,7 @@ public:
     // The channel playing `voice`, or -1 (tests).
     int ChannelOf(VoiceId voice) const;
 
-private:
+  private:
     struct Channel {
         VoiceId voice = 0;  // 0 for a one-shot
         float volume = 0;

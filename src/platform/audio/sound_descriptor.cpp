@@ -20,9 +20,9 @@ struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const std::set<std::string, std::less<>> kVoiceKeys{
-    "wave", "frequency", "sweepTo", "duration", "volume", "attack", "decay", "sustain", "release",
-    "notes", "tempo"};
+const std::set<std::string, std::less<>> kVoiceKeys{"wave",    "frequency", "sweepTo", "duration",
+                                                    "volume",  "attack",    "decay",   "sustain",
+                                                    "release", "notes",     "tempo"};
 const std::set<std::string, std::less<>> kMixKeys{"voices", "volume", "music", "tempo"};
 // A file of one voice: the voice's keys and the mix's music flag.
 const std::set<std::string, std::less<>> kSingleVoiceKeys = [] {
@@ -33,7 +33,7 @@ const std::set<std::string, std::less<>> kSingleVoiceKeys = [] {
 
 // Reads the members of one JSON object, naming them in errors as `where` + key.
 class Members {
-public:
+  public:
     Members(const Json& object, std::string where, DescriptorResult& result)
         : object_(object), where_(std::move(where)), result_(result) {}
 
@@ -43,7 +43,9 @@ public:
     }
     std::string Name(const char* key) const { return where_ + key; }
     // The voice as a whole: "voices[1]", or "the sound" for a file of one voice.
-    std::string Where() const { return where_.empty() ? "the sound" : where_.substr(0, where_.size() - 1); }
+    std::string Where() const {
+        return where_.empty() ? "the sound" : where_.substr(0, where_.size() - 1);
+    }
 
     void Number(const char* key, double& out, double lowest, double highest) const {
         const Json* v = Find(key);
@@ -62,10 +64,12 @@ public:
     }
     void WarnUnknown(const std::set<std::string, std::less<>>& known) const {
         for (auto& [key, value] : object_.items())
-            if (!known.contains(key)) result_.warnings.push_back(fmt::format("unknown key \"{}{}\" ignored", where_, key));
+            if (!known.contains(key))
+                result_.warnings.push_back(
+                    fmt::format("unknown key \"{}{}\" ignored", where_, key));
     }
 
-private:
+  private:
     const Json& object_;
     std::string where_;
     DescriptorResult& result_;
@@ -92,8 +96,9 @@ std::vector<Note> ParseNotes(const Members& m) {
     const Json* v = m.Find("notes");
     if (!v) return {};
     if (!v->is_string())
-        throw Refused(fmt::format("{}: expected a text of notes such as \"C4:1 E4:0.5 R:1\", got {}",
-                                  m.Name("notes"), v->dump()));
+        throw Refused(
+            fmt::format("{}: expected a text of notes such as \"C4:1 E4:0.5 R:1\", got {}",
+                        m.Name("notes"), v->dump()));
     std::vector<Note> notes;
     std::string text = v->get<std::string>();
     size_t i = 0;
@@ -107,7 +112,8 @@ std::vector<Note> ParseNotes(const Members& m) {
         std::string word = text.substr(i, end - i);
         i = end;
         auto refuse = [&](const char* why) {
-            return Refused(fmt::format("{}: note {} \"{}\" {}", m.Name("notes"), notes.size() + 1, word, why));
+            return Refused(
+                fmt::format("{}: note {} \"{}\" {}", m.Name("notes"), notes.size() + 1, word, why));
         };
         Note note;
         size_t colon = word.find(':');
@@ -125,7 +131,9 @@ std::vector<Note> ParseNotes(const Members& m) {
         }
         if (name != "R") {
             auto f = NoteFrequency(name);
-            if (!f) throw refuse("is not a note (A to G, then # or b, then an octave: \"C#4\"; R for a rest)");
+            if (!f)
+                throw refuse(
+                    "is not a note (A to G, then # or b, then an octave: \"C#4\"; R for a rest)");
             note.frequency = *f;
         }
         notes.push_back(note);
@@ -153,12 +161,14 @@ Voice ParseVoice(const Members& m, double tempo) {
     m.Number("tempo", voice.tempo, 1, 1000);
     voice.notes = ParseNotes(m);
     if (voice.Seconds() > kMaxSeconds)
-        throw Refused(fmt::format("{} lasts {:.1f} s; a clip is at most {} s", m.Where(), voice.Seconds(), kMaxSeconds));
+        throw Refused(fmt::format("{} lasts {:.1f} s; a clip is at most {} s", m.Where(),
+                                  voice.Seconds(), kMaxSeconds));
     return voice;
 }
 
 SoundDescriptor Parse(const Json& doc, DescriptorResult& result) {
-    if (!doc.is_object()) throw Refused("expected an object such as {\"wave\": \"sine\", \"frequency\": 440}");
+    if (!doc.is_object())
+        throw Refused("expected an object such as {\"wave\": \"sine\", \"frequency\": 440}");
     SoundDescriptor d;
     Members top(doc, "", result);
     top.Flag("music", d.music);
@@ -177,7 +187,9 @@ SoundDescriptor Parse(const Json& doc, DescriptorResult& result) {
     for (size_t i = 0; i < voices->size(); ++i) {
         const Json& v = (*voices)[i];
         std::string where = fmt::format("voices[{}].", i);
-        if (!v.is_object()) throw Refused(where.substr(0, where.size() - 1) + ": expected an object, got " + v.dump());
+        if (!v.is_object())
+            throw Refused(where.substr(0, where.size() - 1) + ": expected an object, got " +
+                          v.dump());
         Members m(v, where, result);
         m.WarnUnknown(kVoiceKeys);
         d.voices.push_back(ParseVoice(m, tempo));
@@ -200,15 +212,10 @@ double SoundDescriptor::Seconds() const {
     return longest;
 }
 
-DescriptorResult ParseSoundDescriptor(std::string_view text) {
+DescriptorResult ReadSoundDescriptor(const Json& document) {
     DescriptorResult result;
-    Json doc = Json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        result.error = "not readable as JSON";
-        return result;
-    }
     try {
-        result.descriptor = Parse(doc, result);
+        result.descriptor = Parse(document, result);
     } catch (const Refused& e) {
         result.error = e.what();
         result.warnings.clear();

@@ -3,6 +3,7 @@
 // or several mixed together, each a tone or a sequence of notes with an
 // envelope (docs/sound.md). Reading a file checks every value; the samples
 // are made from the result by Synthesise (synth.h).
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ struct Note {
 
 struct Voice {
     Wave wave = Wave::kSine;
-    double frequency = 440;                // a tone's pitch
-    std::optional<double> sweepTo;         // the pitch at the end of each note, for a glide
-    double duration = 0.2;                 // a tone's length in seconds
+    double frequency = 440;         // a tone's pitch
+    std::optional<double> sweepTo;  // the pitch at the end of each note, for a glide
+    double duration = 0.2;          // a tone's length in seconds
     double volume = 1;
     Envelope envelope;
     std::vector<Note> notes;  // when not empty, the voice plays these instead of one tone
@@ -51,9 +52,10 @@ struct DescriptorResult {
     std::vector<std::string> warnings;          // keys that were ignored
 };
 
-// Reads a descriptor (JSON, comments allowed). A value of the wrong type or
-// out of range refuses it; unknown keys are ignored with a warning each.
-DescriptorResult ParseSoundDescriptor(std::string_view text);
+// Checks a descriptor read from its file (platform/core/json_file.h). A value
+// of the wrong type or out of range refuses it; unknown keys are ignored with
+// a warning each.
+DescriptorResult ReadSoundDescriptor(const nlohmann::json& document);
 
 // A note name ("A4", "C#5", "Bb3") as a frequency in hertz, A4 being 440.
 std::optional<double> NoteFrequency(std::string_view name);

@@ -12,23 +12,26 @@ namespace {
 
 // Writes down every call, as text.
 class FakeOutput : public AudioOutput {
-public:
+  public:
     explicit FakeOutput(std::vector<std::string>& calls) : calls_(calls) {}
     void PlayOnce(const SoundClip& clip, float volume) override {
         calls_.push_back(fmt::format("once {} {}", clip.path, volume));
     }
     void Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) override {
-        calls_.push_back(fmt::format("start {} {} {}{}", voice, clip.path, volume, loop ? " loop" : ""));
+        calls_.push_back(
+            fmt::format("start {} {} {}{}", voice, clip.path, volume, loop ? " loop" : ""));
     }
     void Stop(VoiceId voice) override { calls_.push_back(fmt::format("stop {}", voice)); }
-    void SetGains(float sound, float music) override { calls_.push_back(fmt::format("gains {} {}", sound, music)); }
+    void SetGains(float sound, float music) override {
+        calls_.push_back(fmt::format("gains {} {}", sound, music));
+    }
 
-private:
+  private:
     std::vector<std::string>& calls_;
 };
 
 class AudioServiceTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine().audio().SetOutput(std::make_unique<FakeOutput>(calls_));
@@ -56,7 +59,8 @@ TEST_F(AudioServiceTest, VolumesAndMuteSetTheGroupGains) {
     audio.PlayOnce(&click_, 1);  // counted, not heard
     audio.SetMuted(false);
     audio.PlayOnce(&click_, 0.25f);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"gains 0.5 0.25", "gains 0 0", "gains 0.5 0.25", "once click 0.25"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"gains 0.5 0.25", "gains 0 0", "gains 0.5 0.25",
+                                                "once click 0.25"}));
     EXPECT_EQ(audio.plays().size(), 2u);
 }
 
@@ -67,8 +71,8 @@ TEST_F(AudioServiceTest, SourceClipPlaysFromPlayToStopAndRestartsOnPlay) {
     s->Stop();
     s->Stop();  // nothing left to stop
     s->object().SetActive(false);
-    EXPECT_EQ(calls_,
-              (std::vector<std::string>{"start 1 music 0.5 loop", "stop 1", "start 2 music 0.5 loop", "stop 2"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"start 1 music 0.5 loop", "stop 1",
+                                                "start 2 music 0.5 loop", "stop 2"}));
 }
 
 TEST_F(AudioServiceTest, ClipThatDoesNotLoopEndsAfterItsLengthInRealTime) {
@@ -100,8 +104,10 @@ TEST_F(AudioServiceTest, SourceOnAnObjectBeingDestroyedStartsNothing) {
 }
 
 TEST_F(AudioServiceTest, ClipsAreMadeFromTheirFilesAtLoad) {
-    WriteAsset("sounds/tone.sound.json", R"({"frequency": 440, "duration": 0.5, "music": true, "colour": "blue"})");
+    WriteAsset("sounds/tone.sound.json",
+               R"({"frequency": 440, "duration": 0.5, "music": true, "colour": "blue"})");
     WriteAsset("sounds/bad.sound.json", R"({"wave": "bell"})");
+    WriteAsset("sounds/cut.sound.json", "{\"wave\":\n");
     std::string error;
     const SoundClip* tone = AssetCache::Get().Load<SoundClip>("sounds/tone.sound.json", error);
     ASSERT_NE(tone, nullptr) << error;
@@ -110,8 +116,11 @@ TEST_F(AudioServiceTest, ClipsAreMadeFromTheirFilesAtLoad) {
     EXPECT_TRUE(tone->music);
     EXPECT_TRUE(LoggedContaining("tone.sound.json: unknown key \"colour\" ignored"));
     EXPECT_EQ(AssetCache::Get().Load<SoundClip>("sounds/bad.sound.json", error), nullptr);
-    EXPECT_TRUE(error.ends_with("bad.sound.json: wave: expected sine, square, triangle, saw or noise, got \"bell\""))
+    EXPECT_TRUE(error.ends_with(
+        "bad.sound.json: wave: expected sine, square, triangle, saw or noise, got \"bell\""))
         << error;
+    EXPECT_EQ(AssetCache::Get().Load<SoundClip>("sounds/cut.sound.json", error), nullptr);
+    EXPECT_NE(error.find("cut.sound.json: line 2, column 1"), std::string::npos) << error;
 }
 
 }  // namespace

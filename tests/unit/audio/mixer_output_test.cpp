@@ -10,7 +10,7 @@ namespace hs::testing {
 namespace {
 
 class MixerOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
@@ -49,7 +49,7 @@ TEST_F(MixerOutputTest, StopLetsGoOfTheVoicesChannelOnly) {
     out_->Stop(7);
     EXPECT_EQ(out_->ChannelOf(7), -1);
     EXPECT_EQ(Mix_Playing(-1), 1);
-    out_->Stop(7);  // already stopped
+    out_->Stop(7);   // already stopped
     out_->Stop(99);  // never started
     EXPECT_EQ(Mix_Playing(-1), 1);
 }

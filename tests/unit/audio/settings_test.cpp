@@ -1,13 +1,12 @@
 // The player's settings: the file and its checks, the panel of the main menu,
 // and the pause on focus loss. (They sit with the sound's tests because the
 // volumes are most of them.)
-#include "app/window_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "../platform/engine_fixture.h"
+#include "app/window_settings.h"
 #include "level/game_manager.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
@@ -18,7 +17,8 @@ namespace {
 TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
     Settings s;
     std::string error;
-    ASSERT_TRUE(s.Apply(nlohmann::json::parse(R"({"musicVolume": 0.25, "vsync": false, "frameCap": 30})"), error));
+    ASSERT_TRUE(s.Apply(
+        nlohmann::json::parse(R"({"musicVolume": 0.25, "vsync": false, "frameCap": 30})"), error));
     EXPECT_FLOAT_EQ(s.musicVolume, 0.25f);
     EXPECT_FALSE(s.vsync);
     EXPECT_EQ(s.frameCap, 30);
@@ -33,7 +33,8 @@ TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
         {R"({"fullscreen": "yes"})", "fullscreen: expected true or false, got \"yes\""},
         {R"({"frameCap": 59.5})", "frameCap: expected a whole number from 0 to 1000, got 59.5"},
         {R"({"interfaceScale": 0.1})", "interfaceScale: expected a number from 0.5 to 2, got 0.1"},
-        {R"({"masterVolume": 0, "pauseOnFocusLoss": 1})", "pauseOnFocusLoss: expected true or false, got 1"},
+        {R"({"masterVolume": 0, "pauseOnFocusLoss": 1})",
+         "pauseOnFocusLoss: expected true or false, got 1"},
         {R"([])", "expected an object of settings, got []"},
     };
     for (const Case& c : cases) {
@@ -45,7 +46,7 @@ TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
 }
 
 class SettingsFileTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         WriteAsset("settings/settings.json", R"(// shipped
@@ -75,7 +76,8 @@ TEST_F(SettingsFileTest, RefusedFileIsNamedAndSetAsideNotOverwritten) {
     WriteUser(players);
     auto s = UserSettings::Load(Shipped(), User());
     EXPECT_FLOAT_EQ(s->get().musicVolume, 0.8f);
-    EXPECT_TRUE(LoggedContaining("musicVolume: expected a number from 0 to 1, got 7; the defaults are used"));
+    EXPECT_TRUE(LoggedContaining(
+        "musicVolume: expected a number from 0 to 1, got 7; the defaults are used"));
     s->Change([](Settings& v) { v.soundVolume = 0.5f; });
     std::ifstream aside(User().string() + ".broken");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), players);
@@ -91,7 +93,9 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
     Object* panel = world().CreateObject("Settings");
     panel->SetActive(false);
     auto* p = panel->AddComponent<SettingsPanel>();
-    auto label = [&](const char* name) { return world().CreateObject(name, panel)->AddComponent<Label>(); };
+    auto label = [&](const char* name) {
+        return world().CreateObject(name, panel)->AddComponent<Label>();
+    };
     p->frameRateText = label("FrameRate");
     p->scaleText = label("Scale");
     p->pauseText = label("Pause");
@@ -106,15 +110,16 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
         rates.push_back(p->frameRateText->text);
         p->NextFrameRate();
     }
-    EXPECT_EQ(rates, (std::vector<std::string>{"Frame rate: VSync", "Frame rate: 30 a second", "Frame rate: 60 a second",
-                                               "Frame rate: 120 a second", "Frame rate: No limit"}));
+    EXPECT_EQ(rates, (std::vector<std::string>{
+                         "Frame rate: VSync", "Frame rate: 30 a second", "Frame rate: 60 a second",
+                         "Frame rate: 120 a second", "Frame rate: No limit"}));
     EXPECT_EQ(p->frameRateText->text, "Frame rate: VSync");
     for (int i = 0; i < 4; ++i) {
         p->NextInterfaceScale();
         scales.push_back(p->scaleText->text);
     }
-    EXPECT_EQ(scales, (std::vector<std::string>{"Interface size: 125%", "Interface size: 150%", "Interface size: 75%",
-                                                "Interface size: 100%"}));
+    EXPECT_EQ(scales, (std::vector<std::string>{"Interface size: 125%", "Interface size: 150%",
+                                                "Interface size: 75%", "Interface size: 100%"}));
     p->TogglePauseOnFocusLoss();
     EXPECT_EQ(p->pauseText->text, "Pause when away: Off");
     p->SetMusicVolume(0.4f);

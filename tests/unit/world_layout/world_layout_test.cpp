@@ -198,17 +198,15 @@ TEST_F(WorldLayoutTest, EveryWalkablePlaceIsReachableFromTheHouseDoor) {
     EXPECT_THAT(islands, ::testing::IsEmpty()) << "walkable polygons cut off from the front door";
 }
 
-// The roads as their centre lines, cut at every junction.
+// A stretch of a road's centre line between two junctions.
 struct RoadPiece {
     int from, to;
     std::string road;
-    float length;
 };
 
 TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
     struct Line {
         vec2 a, b;
-        float width;
         WorldBox box;
     };
     std::vector<Line> lines;
@@ -218,7 +216,7 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
         WorldBox box = BoxOf(o, source->size, source->center);
         Vec3 along = box.half.x >= box.half.z ? box.rotation * Vec3(box.half.x, 0, 0) : box.rotation * Vec3(0, 0, box.half.z);
         vec2 c(box.centre.x, box.centre.z), d(along.x, along.z);
-        lines.push_back({c - d, c + d, 2 * std::min(box.half.x, box.half.z), box});
+        lines.push_back({c - d, c + d, box});
     });
     ASSERT_GE(lines.size(), 3u) << "roads tagged Road";
 
@@ -245,8 +243,7 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
         std::sort(cuts.begin(), cuts.end());
         EXPECT_GE(cuts.size(), 2u) << lines[i].box.owner << " meets fewer than two other roads: a dead end";
         for (size_t k = 0; k + 1 < cuts.size(); ++k)
-            pieces.push_back({cuts[k].second, cuts[k + 1].second, lines[i].box.owner,
-                              glm::distance(nodes[size_t(cuts[k].second)], nodes[size_t(cuts[k + 1].second)])});
+            pieces.push_back({cuts[k].second, cuts[k + 1].second, lines[i].box.owner});
     }
 
     // A piece is on a loop when its ends stay joined without it.
