@@ -40,13 +40,23 @@ void WalkThroughDoor::Start() {
     doorFlag_ = AnimatorFlag(*DoorAnim, kind().doorFlag);
 }
 
+// The way through for a body in the doorway. The authored direction leads
+// in; a body already on its far side is coming back out and is turned the
+// other way, so that a room's door does not walk its leaver back inside.
+hs::Quat WalkThroughDoor::WayThrough(const Object& body) const {
+    hs::Quat in = ObjPosition->rotation();
+    hs::Vec3 fromDoor = body.position() - ObjPosition->position();
+    if (glm::dot(fromDoor, hs::Forward(in)) <= 0) return in;
+    return hs::QuatAngleAxis(180, {0, 1, 0}) * in;
+}
+
 void WalkThroughDoor::OnTriggerEnter(Object& other) {
     if (other.tag == tags::kPlayer) {
         Player = &other;
         SetVolume(false);
         AnimatorOf(other).SetBool("walk", true);
         SetPlayerSteering(false);
-        other.SetRotation(ObjPosition->rotation());
+        other.SetRotation(WayThrough(other));
         doorFlag_.Set(true);
         EnableObjects();
         DisableObjects();

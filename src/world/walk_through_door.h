@@ -37,6 +37,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(hs::Object& other) override;
+    // The direction the player is turned to walk through, from the side it comes from.
+    hs::Quat WayThrough(const hs::Object& body) const;
     // Each applies its list only when the mini-map follows `Player`.
     void EnableObjects();
     void DisableObjects();
