@@ -48,8 +48,8 @@ std::vector<Box> LevelBoxes() {
 }
 
 // Points on the ground for starts and destinations, the same every run.
-std::vector<Vec3> GroundPoints(int n, unsigned seed) {
-    std::mt19937 rng(seed);
+std::vector<Vec3> GroundPoints(int n, unsigned start) {
+    std::mt19937 rng(start);
     std::uniform_real_distribution<float> x(-kWidth / 2 + 5, kWidth / 2 - 5), z(-kDepth / 2 + 5, kDepth / 2 - 5);
     std::vector<Vec3> points;
     for (int i = 0; i < n; ++i) points.emplace_back(x(rng), 0, z(rng));

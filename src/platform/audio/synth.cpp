@@ -8,7 +8,7 @@ namespace hs {
 
 namespace {
 
-// A small fixed-seed generator: noise must come out the same on every run.
+// A small generator with a fixed start state: noise must come out the same on every run.
 class Noise {
   public:
     float Next() {

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a sound descriptor into samples: mono, signed 16-bit, at a given
 // rate. The same descriptor always gives the same samples (noise comes from
-// a fixed seed), so clips are part of the data, not of the machine.
+// a fixed start state), so clips are part of the data, not of the machine.
 #include <cstdint>
 #include <vector>
 
