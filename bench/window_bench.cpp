@@ -127,33 +127,30 @@ Rig& TheRig() {
     return rig;
 }
 
-void BM_WindowLevelFrame(benchmark::State& state) {
+// Runs one kind of frame in the shared window; false when there is no window.
+bool RunFrames(benchmark::State& state, void (Rig::*frame)()) {
     Rig& rig = TheRig();
     if (!rig.error.empty()) {
         state.SkipWithError(rig.error.c_str());
-        return;
+        return false;
     }
     for (auto _ : state) {
         rig.Pump();
-        rig.LevelFrame();
+        (rig.*frame)();
     }
+    return true;
+}
+
+void BM_WindowLevelFrame(benchmark::State& state) {
+    if (!RunFrames(state, &Rig::LevelFrame)) return;
+    Rig& rig = TheRig();
     state.counters["base_MB"] = rig.baseMegabytes;
     state.counters["level_MB"] = rig.levelMegabytes;
     state.counters["peak_MB"] = StatusMegabytes("VmHWM");
     state.counters["objects"] = double(rig.engine->world().ObjectCount());
 }
 
-void BM_WindowEmptyFrame(benchmark::State& state) {
-    Rig& rig = TheRig();
-    if (!rig.error.empty()) {
-        state.SkipWithError(rig.error.c_str());
-        return;
-    }
-    for (auto _ : state) {
-        rig.Pump();
-        rig.EmptyFrame();
-    }
-}
+void BM_WindowEmptyFrame(benchmark::State& state) { RunFrames(state, &Rig::EmptyFrame); }
 
 BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_WindowEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);

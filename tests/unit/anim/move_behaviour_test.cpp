@@ -8,7 +8,6 @@
 #include "platform/packages/third_person/basic_behaviour.h"
 #include "platform/packages/third_person/move_behaviour.h"
 #include "platform/physics/character_controller.h"
-#include "platform/core/reflect.h"
 
 namespace hs::testing {
 
@@ -131,7 +130,8 @@ TEST_F(MoveBehaviourFixture, MovesThroughItsCharacterControllerAndJumps) {
     Object* ground = world().CreateObject("Ground");
     ground->localPosition = {0, -0.5f, 0};
     // A static box collider, set up through the registry as a scene file would.
-    ASSERT_TRUE(SetByName(ground->AddComponent(*Registry::Get().Find("BoxCollider")), "size", Vec3(40, 1, 40)));
+    Component* box = ground->AddComponent(*Registry::Get().Find("BoxCollider"));
+    ASSERT_EQ(box->classInfo().FindField("size")->set(box, Value(Vec3(40, 1, 40))), "");
     // A character whose mover is there when its behaviours wake, as in a scene file.
     Object* walker = world().CreateObject("Walker");
     walker->localPosition = {0, 1, 0};

@@ -8,6 +8,7 @@
 
 #include "../platform/engine_fixture.h"
 #include "app/scenario/runner.h"
+#include "run_script_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel_group.h"
 #include "scenario_probe.h"
@@ -35,15 +36,7 @@ class ScenarioRunTest : public EngineFixture {
 
     // Runs `text` and returns the failures reported, one per line.
     std::vector<std::string> Run(const std::string& text) {
-        scenario::Script script = scenario::ParseScript(text, "t.scn");
-        EXPECT_THAT(script.errors, IsEmpty());
-        scenario::ScriptRun run(engine(), 1.0 / 60, out);
-        std::ostringstream err;
-        scenario::RunScript(script, run, err);
-        std::vector<std::string> lines;
-        std::istringstream in(err.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return RunScriptText(engine(), text, out);
     }
 
     ScenarioProbe* first = nullptr;

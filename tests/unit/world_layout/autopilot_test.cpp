@@ -10,6 +10,7 @@
 
 #include "../physics/physics_fixture.h"
 #include "app/scenario/runner.h"
+#include "../app/run_script_text.h"
 #include "platform/core/registry.h"
 #include "platform/nav/nav_surface.h"
 #include "platform/nav/nav_surface_source.h"
@@ -45,15 +46,7 @@ class AutopilotTest : public PhysicsFixture {
   protected:
     // Runs `text` and returns the failures reported, one per line.
     std::vector<std::string> Run(const std::string& text, double dt = 1.0 / 60) {
-        scenario::Script script = scenario::ParseScript(text, "t.scn");
-        EXPECT_THAT(script.errors, IsEmpty());
-        scenario::ScriptRun run(engine(), dt, out_);
-        std::ostringstream err;
-        scenario::RunScript(script, run, err);
-        std::vector<std::string> lines;
-        std::istringstream in(err.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return RunScriptText(engine(), text, out_, dt);
     }
     std::vector<std::string> ParseErrors(const std::string& text) {
         return scenario::ParseScript(text, "t.scn").errors;
