@@ -41,7 +41,7 @@ int RunScript(const Script& script, ScriptRun& run, std::ostream& err) {
             got = std::string("an error: ") + e.what();
         }
         ++failures;
-        err << script.file << ":" << line.line << ": expected " << expected << ", got " << got
+        err << line.file << ":" << line.line << ": expected " << expected << ", got " << got
             << std::endl;
     }
     return failures;

@@ -10,6 +10,7 @@
 namespace hs::scenario {
 
 struct ScriptLine {
+    std::string file;  // the script the line was written in (an included one, or the main one)
     int line = 0;
     std::string source;  // the statement as written, without its comment
     Action action;
@@ -21,6 +22,8 @@ struct Script {
     std::vector<std::string> errors;  // "FILE:LINE: reason", every bad line
 };
 
+// `include "PATH"` splices another script in at that line; PATH is relative
+// to the including script's folder. Included scripts may include others.
 Script ParseScript(std::string_view text, const std::string& file);
 
 // One line: its action, or a ParseError. Blank lines and comments give an

@@ -1,5 +1,9 @@
 // Reading scenario lines: which lines parse, and the reason given for each
 // line that does not.
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -153,6 +157,54 @@ TEST(ScenarioParse, ScriptReportsEveryBadLine) {
     ASSERT_EQ(s.lines.size(), 2u);
     EXPECT_EQ(s.lines[1].line, 6);
     EXPECT_EQ(s.lines[1].source, "wait 1");
+}
+
+// Included scripts splice their lines in place, each line keeping its own file
+// and number; a missing file, a bad argument and an include loop are refused.
+class ScenarioInclude : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("hs-include-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_ / "steps");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ScenarioInclude, SplicesLinesWithTheirOwnFileAndNumber) {
+    Write("steps/inner.steps", "frames 1\ninclude \"deeper.steps\"\n");
+    Write("steps/deeper.steps", "\nwait 2\n");
+    std::string main = Write("main.scn", "wait 1\ninclude \"steps/inner.steps\"\nframes 3\n");
+    Script s = ParseScript("wait 1\ninclude \"steps/inner.steps\"\nframes 3\n", main);
+    ASSERT_TRUE(s.errors.empty()) << s.errors[0];
+    ASSERT_EQ(s.lines.size(), 4u);
+    EXPECT_EQ(s.lines[1].source, "frames 1");
+    EXPECT_EQ(s.lines[1].file, (dir_ / "steps/inner.steps").string());
+    EXPECT_EQ(s.lines[2].source, "wait 2");
+    EXPECT_EQ(s.lines[2].line, 2);
+    EXPECT_EQ(s.lines[2].file, (dir_ / "steps/deeper.steps").string());
+    EXPECT_EQ(s.lines[3].file, main);
+    EXPECT_EQ(s.lines[3].line, 3);
+}
+
+TEST_F(ScenarioInclude, RefusesBadIncludes) {
+    Write("loop.steps", "include \"loop.steps\"\n");
+    std::string main = (dir_ / "main.scn").string();
+    const std::pair<const char*, const char*> cases[] = {
+        {"include \"missing.steps\"", "cannot read the included script"},
+        {"include missing.steps", "one quoted path"},
+        {"include \"a\" \"b\"", "one quoted path"},
+        {"include \"steps\"", "cannot read the included script"},
+        {"include \"loop.steps\"", "nest too deep"},
+    };
+    for (auto [line, error] : cases) {
+        Script s = ParseScript(line, main);
+        EXPECT_THAT(s.errors, ::testing::Contains(HasSubstr(error))) << line;
+    }
 }
 
 }  // namespace
