@@ -56,6 +56,15 @@ public:
     // Components of a class (or subclasses) in scene order; inactive ones too
     // when asked.
     std::vector<Component*> FindAll(const ClassInfo& cls, bool includeInactive) const;
+    // The same walk without gathering: calls fn(T&) for each, for callers that run every frame.
+    template <class T, class Fn>
+    void ForEachComponent(bool includeInactive, Fn&& fn) const {
+        ForEachObject([&](Object& o) {
+            if (!includeInactive && !o.activeInHierarchy()) return;
+            for (auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) fn(*t);
+        });
+    }
 
     // Frame steps, called by the engine in the order of the frame.
     void RunStarts();

@@ -22,13 +22,12 @@ HS_REGISTER(Camera, Component) {
     c.field("farClip", &Camera::farClip);
 }
 
-std::vector<Camera*> Camera::ActiveCameras(World& world) {
-    std::vector<Camera*> cameras;
-    for (Component* c : world.FindAll(StaticClass(), /*includeInactive=*/false))
-        if (c->enabled()) cameras.push_back(static_cast<Camera*>(c));
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return cameras;
+void Camera::ActiveCameras(const World& world, std::vector<Camera*>& out) {
+    out.clear();
+    world.ForEachComponent<Camera>(/*includeInactive=*/false, [&](Camera& camera) {
+        if (camera.enabled()) out.push_back(&camera);
+    });
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace hs

@@ -31,7 +31,9 @@ public:
     float farClip = 1000;
 
     // Active cameras in drawing order: by depth, in scene order where equal.
-    static std::vector<Camera*> ActiveCameras(World& world);
+    // Fills `out` (cleared first), so a caller that draws every frame keeps
+    // one vector and allocates nothing once it has grown.
+    static void ActiveCameras(const World& world, std::vector<Camera*>& out);
 };
 
 }  // namespace hs

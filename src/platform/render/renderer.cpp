@@ -30,10 +30,10 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     glClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const auto cameras = Camera::ActiveCameras(world);
+    Camera::ActiveCameras(world, cameras_);
     Lighting lighting;
-    if (!cameras.empty()) lighting = Lighting::Of(world);
-    for (const Camera* camera : cameras) world_.Draw(world, View::Of(*camera, w, h), lighting, t);
+    if (!cameras_.empty()) lighting = Lighting::Of(world);
+    for (const Camera* camera : cameras_) world_.Draw(world, View::Of(*camera, w, h), lighting, t);
 
     const MiniMap* map = world.FindObjectOfType<MiniMap>();
     if (map && (!map->enabled() || !map->followed())) map = nullptr;

@@ -37,6 +37,7 @@ private:
     SpriteBatch batch_;
     TextureLibrary textures_;
     WorldRenderer world_;
+    std::vector<Camera*> cameras_;  // this frame's cameras, kept to spare an allocation per frame
 };
 
 }  // namespace hs

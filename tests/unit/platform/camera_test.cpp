@@ -27,13 +27,16 @@ TEST_F(CameraTest, ActiveCamerasByDepthThenSceneOrder) {
     MakeCamera("UnderInactive", 0, rig);
     rig->SetActive(false);
     engine().Frame(1.0 / 60);
-    EXPECT_EQ(Camera::ActiveCameras(world()), (std::vector<Camera*>{back, main, overlay}));
+    std::vector<Camera*> cameras{overlay};  // left over from an earlier frame: replaced
+    Camera::ActiveCameras(world(), cameras);
+    EXPECT_EQ(cameras, (std::vector<Camera*>{back, main, overlay}));
 
     rig->SetActive(true);
     overlay->SetEnabled(false);
     auto names = [&] {
         std::vector<std::string> out;
-        for (Camera* c : Camera::ActiveCameras(world())) out.push_back(c->object().name);
+        Camera::ActiveCameras(world(), cameras);
+        for (Camera* c : cameras) out.push_back(c->object().name);
         return out;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{"Back", "UnderInactive", "Main"}));
