@@ -50,13 +50,30 @@ hs::Quat WalkThroughDoor::WayThrough(const Object& body) const {
     return hs::QuatAngleAxis(180, {0, 1, 0}) * in;
 }
 
+// Where the player walks through from: the body's own spot moved sideways
+// onto the line through ObjPosition along the way through. The volume is as
+// wide as the doorway, so a player stepping in at its side would otherwise
+// be walked into the jamb, and caught by the volume again as it comes back
+// on, for good.
+hs::Vec3 WalkThroughDoor::LinedUp(const Object& body, const hs::Quat& way) const {
+    hs::Vec3 along = hs::Forward(way);
+    along.y = 0;
+    along = glm::normalize(along);
+    hs::Vec3 origin = ObjPosition->position();
+    hs::Vec3 at = body.position();
+    hs::Vec3 lined = origin + along * glm::dot(at - origin, along);
+    return {lined.x, at.y, lined.z};
+}
+
 void WalkThroughDoor::OnTriggerEnter(Object& other) {
     if (other.tag == tags::kPlayer) {
         Player = &other;
         SetVolume(false);
         AnimatorOf(other).SetBool("walk", true);
         SetPlayerSteering(false);
-        other.SetRotation(WayThrough(other));
+        hs::Quat way = WayThrough(other);
+        other.SetPosition(LinedUp(other, way));
+        other.SetRotation(way);
         doorFlag_.Set(true);
         EnableObjects();
         DisableObjects();

@@ -2,12 +2,13 @@
 // The walk-through doors: OutsideDoor and its twin InsideDoor, sharing every
 // step here. When the player walks into the door's trigger volume (a
 // BoxCollider on the door's own object) the volume is switched off, the door
-// opens, the player is turned to face the way through (ObjPosition's
-// rotation) and walks for 1.5 s without steering, the object lists are
-// applied, and 2 s after entering the player gets control back as the door
-// closes and the volume comes back on. The twins differ only in the door flag
-// of the leaf's Animator and in whether other characters ("OtherPlayers",
-// open for 3 s) and "TCam" bodies (open for 2 s) open the door too.
+// opens, the player is put on the doorway's centre line, turned to face the
+// way through (ObjPosition's rotation) and walks for 1.5 s without steering,
+// the object lists are applied, and 2 s after entering the player gets
+// control back as the door closes and the volume comes back on. The twins
+// differ only in the door flag of the leaf's Animator and in whether other
+// characters ("OtherPlayers", open for 3 s) and "TCam" bodies (open for 2 s)
+// open the door too.
 #include <vector>
 
 #include "level/game_manager.h"
@@ -39,6 +40,8 @@ public:
     void OnTriggerEnter(hs::Object& other) override;
     // The direction the player is turned to walk through, from the side it comes from.
     hs::Quat WayThrough(const hs::Object& body) const;
+    // The body's position moved sideways onto the centre line of the way through.
+    hs::Vec3 LinedUp(const hs::Object& body, const hs::Quat& way) const;
     // Each applies its list only when the mini-map follows `Player`.
     void EnableObjects();
     void DisableObjects();

@@ -148,6 +148,7 @@ class WalkPilot {
         BasicBehaviour* walker = PlayerWith<BasicBehaviour>(world, kOnFoot);
         if (!walker) {
             controls.Set(0, 0, false);
+            handedBack_ = true;
             return false;
         }
         Vec3 at = walker->object().position();
@@ -159,7 +160,10 @@ class WalkPilot {
             controls.Set(0, 0, false);
             return true;
         }
-        if (frames_++ % kReplanFrames == 0 || FlatDistance(goal, plannedTo_) > 0.5f) Plan(world, at, goal);
+        // Whatever held the steering (a door walking the player through) may
+        // have carried the player past the path's corners: plan afresh then.
+        bool due = frames_++ % kReplanFrames == 0;
+        if (due || handedBack_ || FlatDistance(goal, plannedTo_) > 0.5f) Plan(world, at, goal);
         while (next_ + 1 < corners_.size() && FlatDistance(at, corners_[next_]) < kCornerReached) ++next_;
 
         Vec2 way = Flat(corners_[next_]) - Flat(at);
@@ -192,6 +196,7 @@ class WalkPilot {
         CutCorners(*surface, corners_);
         plannedTo_ = to;
         next_ = 0;
+        handedBack_ = false;
     }
 
     RefPath target_;
@@ -200,6 +205,7 @@ class WalkPilot {
     size_t next_ = 0;
     Vec3 plannedTo_{std::numeric_limits<float>::infinity()};
     int frames_ = 0;
+    bool handedBack_ = false;  // the steering was away since the last plan
     std::string player_;  // the player's path, once found
     Vec3 last_{0};
     float distance_ = std::numeric_limits<float>::infinity();

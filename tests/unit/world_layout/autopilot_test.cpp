@@ -35,6 +35,29 @@ class TrackRecorder : public Component {
 };
 HS_REGISTER(TrackRecorder, Component) {}
 
+// Takes the player's steering away at a given frame, carries it to a spot
+// and gives the steering back a few frames later, as a walk-through door does.
+class Carrier : public Component {
+    HS_COMPONENT(Carrier)
+  public:
+    int atFrame = 0;
+    int forFrames = 0;
+    Vec3 to{0};
+    void Update() override {
+        auto* steering = object().GetComponent<BasicBehaviour>();
+        if (frame_ == atFrame) {
+            steering->SetEnabled(false);
+            object().SetPosition(to);
+        }
+        if (frame_ == atFrame + forFrames) steering->SetEnabled(true);
+        ++frame_;
+    }
+
+  private:
+    int frame_ = 0;
+};
+HS_REGISTER(Carrier, Component) {}
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -116,6 +139,22 @@ TEST_F(WalkToTest, SprintsOnlyWhenAsked) {
     EXPECT_THAT(Run("walkto /North sprint\nframes 1\n"), IsEmpty());
     EXPECT_GT(track->topSpeed, move->runSpeed + 1);
     EXPECT_FALSE(engine().input().GetButton(engine().input().Button("Sprint")));
+}
+
+TEST_F(WalkToTest, HeadsStraightOnFromWhereverItWasCarriedWhileItHadNoSteering) {
+    // On its way round the west end of the wall the player is carried past
+    // the wall, to its north side; from there the target lies straight ahead.
+    auto* carrier = player->AddComponent<Carrier>();
+    carrier->atFrame = 20;
+    carrier->forFrames = 10;
+    carrier->to = Vec3(0, 0, 2);
+    EXPECT_THAT(Run("walkto /North within 0.8\n"), IsEmpty());
+    auto left = [&](size_t i) { return glm::distance(track->points[i], Vec3(0, 0, 6)); };
+    size_t resumed = size_t(carrier->atFrame + carrier->forFrames);
+    ASSERT_GT(track->points.size(), resumed);
+    for (size_t i = resumed + 1; i < track->points.size(); ++i)
+        ASSERT_LE(left(i), left(i - 1) + 1e-3f) << "walked away from the target at frame " << i << ", "
+                                                << track->points[i].x << ", " << track->points[i].z;
 }
 
 TEST_F(WalkToTest, FailsWithWhereThePlayerGotToWhenTimeRunsOut) {
