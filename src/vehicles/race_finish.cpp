@@ -1,0 +1,13 @@
+#include "vehicles/race_finish.h"
+
+#include "platform/core/engine.h"
+#include "world/tags.h"
+
+HS_REGISTER(RaceFinish, hs::Component) { c.field("GM", &RaceFinish::GM); }
+
+void RaceFinish::Start() { GM = GameManager::Find(engine().world()); }
+
+void RaceFinish::OnTriggerEnter(hs::Object& other) {
+    if (other.tag == tags::kPlayer) GM->LevelComplete();
+    if (other.tag == tags::kOtherPlayers) GM->failLevel();
+}
