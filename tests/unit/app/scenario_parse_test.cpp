@@ -58,6 +58,7 @@ const LineCase kLines[] = {
     {"expect /Canvas/\"Main Menu\".alpha < 1", ""},
     {"expect log \"Level 1 done\"", ""},
     {"expect nolog \"x\"", ""},
+    {"expect nologpart \"Error in\"", ""},
     {"expect prefs.Level >= 1", ""},
     {"expect prefs.\"odd key\" == 0", ""},
     {"expect time.scale != 0", ""},

@@ -170,16 +170,19 @@ TEST_F(ScenarioRunTest, UntilWaitsForWhatDoesNotExistYet) {
 TEST_F(ScenarioRunTest, LogExpectationsSeeOnlyLinesSinceTheScriptBegan) {
     LogLine("before");
     scenario::ScriptRun run(engine(), 1.0 / 60, out);
-    LogLine("during");
+    LogLine("during the run");
     std::ostringstream err;
     scenario::Script script = scenario::ParseScript(
-        "expect log \"during\"\nexpect nolog \"before\"\nexpect log \"before\"\nexpect nolog "
-        "\"during\"",
+        "expect log \"during the run\"\nexpect nolog \"before\"\nexpect log \"before\"\n"
+        "expect nolog \"during the run\"\nexpect nolog \"during\"\nexpect logpart \"ing the\"\n"
+        "expect nologpart \"bef\"\nexpect nologpart \"the\"\nexpect logpart \"after\"",
         "t.scn");
-    EXPECT_EQ(scenario::RunScript(script, run, err), 2);
+    EXPECT_EQ(scenario::RunScript(script, run, err), 4);
     EXPECT_EQ(err.str(),
               "t.scn:3: expected a log line \"before\", got no such line since the script began\n"
-              "t.scn:4: expected no log line \"during\", got that line\n");
+              "t.scn:4: expected no log line \"during the run\", got \"during the run\"\n"
+              "t.scn:8: expected no log line containing \"the\", got \"during the run\"\n"
+              "t.scn:9: expected a log line containing \"after\", got no such line since the script began\n");
 }
 
 TEST_F(ScenarioRunTest, PrintShowsTheValue) {
