@@ -69,7 +69,7 @@ void WalkThroughDoor::OnTriggerEnter(Object& other) {
     if (other.tag == tags::kPlayer) {
         Player = &other;
         SetVolume(false);
-        AnimatorOf(other).SetBool("walk", true);
+        WalkPace(AnimatorOf(other));
         SetPlayerSteering(false);
         hs::Quat way = WayThrough(other);
         other.SetPosition(LinedUp(other, way));
@@ -88,6 +88,18 @@ void WalkThroughDoor::OnTriggerEnter(Object& other) {
         doorFlag_.Set(true);
         StartRoutine(TClose());
     }
+}
+
+// The player's controls leave their last pace on the controller when they
+// are switched off: a runner's "run" flag (or a backer's "back") would win
+// over "walk" and a sprinter's playback speed would quicken the clip, and the
+// root motion would then carry him metres past the doorway, into a wall or
+// across the room, or back out of it.
+void WalkThroughDoor::WalkPace(Animator& legs) {
+    legs.SetBool("walk", true);
+    legs.SetBool("run", false);
+    legs.SetBool("back", false);
+    legs.speed = 1;
 }
 
 void WalkThroughDoor::EnableObjects() {

@@ -53,6 +53,8 @@ protected:
     virtual const WalkThroughKind& kind() const = 0;
 
 private:
+    // The walk clip at its own speed, whatever pace the player came in at.
+    static void WalkPace(hs::Animator& legs);
     bool MapFollowsPlayer() const;
     void SetVolume(bool on);
     void SetPlayerSteering(bool on);
