@@ -23,7 +23,13 @@ hs::Object& FirstOf(const PlayerControls& scheme) {
 
 }  // namespace
 
-void CharacterControls::Start() { GM = GameManager::Find(engine().world()); }
+// The scheme chosen in an earlier level shows again; a saved number that
+// names no scheme leaves the scene's own.
+void CharacterControls::Start() {
+    GM = GameManager::Find(engine().world());
+    const int32_t saved = engine().prefs().GetInt("C_Num");
+    if (saved > 0 && size_t(saved) < Controls.size()) Show(size_t(saved));
+}
 
 void CharacterControls::SettingPopUp() {
     GM->PopupCanvas->object().SetActive(true);
@@ -32,11 +38,15 @@ void CharacterControls::SettingPopUp() {
 
 void CharacterControls::ControlsChange(int32_t ControlValue) {
     engine().prefs().SetInt("C_Num", ControlValue);
-    const PlayerControls& chosen = Controls.at(size_t(ControlValue));
+    Show(size_t(ControlValue));
+    hs::LogLine("3");
+}
+
+void CharacterControls::Show(size_t index) {
+    const PlayerControls& chosen = Controls.at(index);
     for (const PlayerControls& scheme : Controls)
         if (&scheme != &chosen) FirstOf(scheme).SetActive(false);
     FirstOf(chosen).SetActive(true);
-    hs::LogLine("3");
 }
 
 void CharacterControls::ControlsOk() {

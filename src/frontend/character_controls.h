@@ -25,10 +25,14 @@ public:
     std::vector<PlayerControls> Controls;  // indexed by scheme number
     hs::Ref<GameManager> GM;               // the scene's level controller, found at scene start
 
+    // Shows the scheme saved by an earlier choice.
     void Start() override;
     void SettingPopUp();
     // Saves the scheme number, shows that scheme and hides the others, so
     // that one scheme is on screen at a time.
     void ControlsChange(int32_t ControlValue);
     void ControlsOk();
+
+private:
+    void Show(size_t index);  // that scheme on screen, the others hidden
 };

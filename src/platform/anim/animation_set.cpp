@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/json_file.h"
@@ -67,7 +68,7 @@ void ReadClips(const Json& root, AnimationSet& set) {
             c.loop = clips[i]["loop"].get<bool>();
         }
         if (clips[i].contains("rootSpeed"))
-            c.rootSpeed = Number(clips[i]["rootSpeed"], where + ".rootSpeed", 0);
+            c.rootSpeed = Number(clips[i]["rootSpeed"], where + ".rootSpeed", std::numeric_limits<float>::lowest());
         set.clips.push_back(std::move(c));
     }
 }

@@ -23,7 +23,9 @@ struct AnimClipInfo {
     std::string name;
     float length = 1;  // seconds at speed 1
     bool loop = false;
-    float rootSpeed = 0;  // metres per second forward that the clip carries its figure, at speed 1
+    // Metres per second that the clip carries its figure along its facing, at
+    // speed 1; below 0 it carries it backwards (a walk back).
+    float rootSpeed = 0;
 };
 
 struct AnimCondition {

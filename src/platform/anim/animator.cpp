@@ -85,7 +85,7 @@ void Animator::LateUpdate() {
     const AnimClipInfo& clip = controller->clips[s.clip];
     float dt = time().deltaTime();
     time_ += dt * speed * s.speed / clip.length;
-    if (applyRootMotion && motionTakers_ <= 0 && clip.rootSpeed > 0 && dt > 0) {
+    if (applyRootMotion && motionTakers_ <= 0 && clip.rootSpeed != 0 && dt > 0) {
         Vec3 step = object().forward() * (clip.rootSpeed * speed * s.speed * dt);
         if (auto* mover = GetComponent<CharacterController>())
             mover->Move(step);

@@ -27,9 +27,10 @@ class Animator : public Component {
 public:
     const AnimationSet* controller = nullptr;
     float speed = 1;
-    // With root motion on, a clip with a rootSpeed carries its object forward
-    // (through its CharacterController when it has one), unless a steering
-    // component has taken the motion over (TakeMotion).
+    // With root motion on, a clip with a rootSpeed carries its object along
+    // its facing, forwards or backwards (through its CharacterController when
+    // it has one), unless a steering component has taken the motion over
+    // (TakeMotion).
     bool applyRootMotion = false;
     StateView<Animator> anim{this};
 
@@ -50,7 +51,8 @@ public:
 
     void LateUpdate() override;
     // A component that moves the object itself (the third-person move
-    // behaviour) takes the motion while it is enabled and gives it back after.
+    // behaviour, while its stick moves the figure) takes the motion, and gives
+    // it back when it is done; takers are counted.
     void TakeMotion(bool taken) { motionTakers_ += taken ? 1 : -1; }
 
 private:

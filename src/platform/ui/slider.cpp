@@ -15,6 +15,7 @@ HS_REGISTER(Slider, Component) {
     c.field("onValueChanged", &Slider::onValueChanged);
     c.field("onRelease", &Slider::onRelease);
     c.op("SetValue", &Slider::SetValue);
+    c.op("Released", &Slider::Released);  // a script's "let go"
 }
 
 float Slider::Constrain(float v) const {

@@ -33,14 +33,21 @@ void MoveBehaviour::Awake() {
     controller_ = GetComponent<CharacterController>();
 }
 
-void MoveBehaviour::OnEnable() {
-    motionFrom_ = GetComponent<Animator>();
-    if (motionFrom_) motionFrom_->TakeMotion(true);
+void MoveBehaviour::OnDisable() {
+    HoldMotion(false);
+    wasMoving_ = false;
 }
 
-void MoveBehaviour::OnDisable() {
-    if (motionFrom_) motionFrom_->TakeMotion(false);
-    motionFrom_ = nullptr;
+void MoveBehaviour::HoldMotion(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
+    if (hold) {
+        motionFrom_ = GetComponent<Animator>();
+        if (Animator* a = motionFrom_.get()) a->TakeMotion(true);
+    } else {
+        if (Animator* a = motionFrom_.get()) a->TakeMotion(false);
+        motionFrom_ = nullptr;
+    }
 }
 
 void MoveBehaviour::Steer(BasicBehaviour& m, float dt) {
@@ -58,7 +65,12 @@ void MoveBehaviour::Steer(BasicBehaviour& m, float dt) {
     }
     Vec3 step = direction * (speed * dt);
     Animator* animator = m.characterAnimator();
-    Animate(animator, moving, running, sprinting);
+    // The frame the stick is let go still counts as ours: the Animator then
+    // plays out the cleared flags without a last root-motion step of the walk.
+    const bool ours = moving || wasMoving_;
+    wasMoving_ = moving;
+    HoldMotion(ours);
+    if (ours) Animate(animator, moving, running, sprinting);
 
     CharacterController* mover = controller_.get();
     if (!mover || !mover->isActiveAndEnabled()) {
