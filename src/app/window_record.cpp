@@ -178,6 +178,7 @@ void SessionRecorder::Rescan() {
     }
     for (Component* c : world.FindAll(TouchButton::StaticClass(), true)) {
         auto* b = static_cast<TouchButton*>(c);
+        if (!b->axis.empty()) continue;  // recorded with the axes
         if (b->key.empty())
             AddDigital(b->button, false);
         else

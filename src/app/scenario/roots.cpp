@@ -33,12 +33,18 @@ Value ReadLinks(Engine& e, const std::string& member) {
 
 Value ReadApp(Engine& e, const std::string&) { return Value(e.quitRequested()); }
 
+Value ReadInput(Engine& e, const std::string& axis) {
+    Input& in = e.input();
+    return Value(double(in.GetAxis(in.Axis(axis))));
+}
+
 const AddExprRoot kPrefs{"prefs", {}, ReadPrefs};
 const AddExprRoot kTime{"time", {"scale", "now", "unscaled", "frame"}, ReadTime};
 const AddExprRoot kScene{"scene", {"name"}, ReadScene};
 const AddExprRoot kAudio{"audio", {"plays", "last"}, ReadAudio};
 const AddExprRoot kLinks{"links", {"last", "count"}, ReadLinks};
 const AddExprRoot kApp{"app", {"quit"}, ReadApp};
+const AddExprRoot kInput{"input", {}, ReadInput};
 
 }  // namespace
 }  // namespace hs::scenario

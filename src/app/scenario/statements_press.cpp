@@ -1,9 +1,11 @@
 // press REF: a player's click on the button of REF's object.
+// touch REF down|up: a finger held on, or lifted from, its touch button.
 #include "app/scenario/errors.h"
 #include "app/scenario/resolve.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/statement.h"
 #include "platform/core/engine.h"
+#include "platform/input/touch_controls.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel_group.h"
 
@@ -33,7 +35,28 @@ Action ParsePress(Args& a) {
     };
 }
 
+Action ParseTouch(Args& a) {
+    RefPath ref = a.Ref();
+    const std::string state = a.Word("down or up");
+    if (state != "down" && state != "up") throw ParseError("expected down or up, got " + state);
+    a.End();
+    return [ref, down = state == "down"](ScriptRun& run) {
+        Object& o = *ResolveTarget(run.engine().world(), ref).object;
+        auto* button = o.GetComponent<TouchButton>();
+        if (!button) throw Failure("no TouchButton on " + o.Path());
+        if (!down) {
+            button->PointerUp();
+            return;
+        }
+        if (!o.activeInHierarchy()) throw Failure(o.Path() + " inactive in the hierarchy");
+        if (!button->enabled()) throw Failure("its TouchButton disabled");
+        if (!PanelGroup::AcceptsInput(o)) throw Failure("a panel group over " + o.Path() + " refusing input");
+        button->PointerDown({}, {});
+    };
+}
+
 const AddStatement kPress{"press", ParsePress};
+const AddStatement kTouch{"touch", ParseTouch};
 
 }  // namespace
 }  // namespace hs::scenario

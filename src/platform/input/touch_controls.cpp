@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
+#include "platform/core/world.h"
 #include "platform/input/input_mixer.h"
 
 namespace hs {
@@ -23,6 +24,8 @@ HS_REGISTER(TouchJoystick, Component) {
 HS_REGISTER(TouchButton, Component) {
     c.field("button", &TouchButton::button);
     c.field("key", &TouchButton::key);
+    c.field("axis", &TouchButton::axis);
+    c.field("axisValue", &TouchButton::axisValue);
     c.field("label", &TouchButton::label);
 }
 
@@ -65,6 +68,10 @@ void TouchButton::OnDisable() { Write(false); }
 void TouchButton::Write(bool held) {
     if (held == held_) return;
     held_ = held;
+    if (!axis.empty()) {
+        WriteAxis();
+        return;
+    }
     bool isKey = !key.empty();
     if (g_mixer) {
         if (isKey)
@@ -76,6 +83,19 @@ void TouchButton::Write(bool held) {
     } else {
         engine().input().SetButton(id_, held);
     }
+}
+
+void TouchButton::WriteAxis() {
+    float total = 0;
+    engine().world().ForEachComponent<TouchButton>(true, [&](const TouchButton& b) {
+        if (b.held_ && b.axis == axis) total += b.axisValue;
+    });
+    total = std::clamp(total, -1.0f, 1.0f);
+    const Input::Id id = engine().input().Axis(axis);
+    if (g_mixer)
+        g_mixer->SetAxis(InputMixer::kTouch, id, total);
+    else
+        engine().input().SetAxis(id, total);
 }
 
 }  // namespace hs

@@ -42,12 +42,16 @@ private:
 };
 
 // Held while pressed: the input button `button`, or the input key `key` when
-// that is set instead (the back key "Escape").
+// that is set instead (the back key "Escape"), or, when `axis` is set, the
+// axis pushed to `axisValue` (the driving pedals and steering). Buttons held
+// on one axis add up, clamped to -1..1: left and right together steer straight.
 class TouchButton : public Component, public PointerTarget {
     HS_COMPONENT(TouchButton)
 public:
     std::string button = "Jump";
     std::string key;
+    std::string axis;
+    float axisValue = 1;
     std::string label;  // shown on it; empty: the name it answers
 
     bool held() const { return held_; }
@@ -60,6 +64,7 @@ public:
 
 private:
     void Write(bool held);
+    void WriteAxis();
     Input::Id id_ = 0;
     bool held_ = false;
 };

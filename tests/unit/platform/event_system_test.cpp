@@ -178,4 +178,43 @@ TEST_F(EventSystemTest, TouchControlsAnswerTheInputQueries) {
     EXPECT_FLOAT_EQ(in.GetAxis(v), 0);
 }
 
+// The driving buttons: each pushes its axis while held, and two on one axis
+// add up (left and right together steer straight) until they are let go or
+// switched off.
+TEST_F(EventSystemTest, AxisButtonsOnOneAxisAddUp) {
+    Object* canvas = MakeCanvas("Canvas", 0);
+    auto axisButton = [&](const char* name, Rect at, float value) {
+        Object* o = world().CreateObject(name, canvas);
+        Place(o, at);
+        auto* b = o->AddComponent<TouchButton>();
+        b->axis = "Horizontal";
+        b->axisValue = value;
+        return o;
+    };
+    Object* left = axisButton("Left", {100, 100, 120, 120}, -1);
+    axisButton("Right", {300, 100, 120, 120}, 1);
+    Frames(1);
+    Input& in = engine().input();
+    const Input::Id h = in.Axis("Horizontal");
+
+    layout.Build(world(), 1280, 720);
+    events.PointerDown(1, {150, 150}, layout);
+    Frames(1);
+    EXPECT_FLOAT_EQ(in.GetAxis(h), -1);
+    events.PointerDown(2, {350, 150}, layout);
+    Frames(1);
+    EXPECT_FLOAT_EQ(in.GetAxis(h), 0);
+    events.PointerUp(1, {150, 150}, layout);
+    Frames(1);
+    EXPECT_FLOAT_EQ(in.GetAxis(h), 1);
+    events.PointerDown(1, {150, 150}, layout);
+    left->SetActive(false);  // the driving controls hidden mid-press
+    Frames(1);
+    EXPECT_FLOAT_EQ(in.GetAxis(h), 1);
+    events.PointerUp(2, {350, 150}, layout);
+    Frames(1);
+    EXPECT_FLOAT_EQ(in.GetAxis(h), 0);
+    EXPECT_FALSE(in.GetButton(in.Button("Jump")));
+}
+
 }  // namespace hs::testing
