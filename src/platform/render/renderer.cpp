@@ -6,6 +6,7 @@
 #include "platform/render/ui_painter.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_rect.h"
 
 namespace hs {
 
@@ -37,7 +38,9 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
 
     const MiniMap* map = world.FindObjectOfType<MiniMap>();
     if (map && (!map->enabled() || !map->followed())) map = nullptr;
-    const Rect mapRect = MapRect(w, h, layout.scale());
+    // The map's own UiRect places it on the whole screen when it has one.
+    const UiRect* mapPlace = map ? map->object().GetComponent<UiRect>() : nullptr;
+    const Rect mapRect = mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : MapRect(w, h, layout.scale());
     if (map) world_.Draw(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting, t);
 
     UiPainter painter(batch_, font_, textures_);

@@ -29,7 +29,7 @@ public:
     Pixels ReadPixels(int width, int height) const;
 
     const Font& font() const { return font_; }
-    // Where the mini-map sits in a window of that size.
+    // Where the mini-map sits in a window of that size when its object has no UiRect.
     static Rect MapRect(float width, float height, float scale);
 
 private:
