@@ -249,6 +249,7 @@ void GameManager::CharacterControls() {
     SetEachActive(CharacterGUI, true);
     Controls->SetActive(true);
     Joystick->SetActive(true);
+    sprint->SetActive(true);  // hidden by the drive before; on foot it is wanted again
     CarControlsCanvas->SetEnabled(false);
 }
 
