@@ -54,4 +54,7 @@ void CarPlayer::OutOfCar() {
     hs::Require<hs::MiniMap>(*GM->Map).Follow(player.get());
     GM->CharacterControls();
     GM->Bag->SetActive(true);
+    // Getting in hid the pause and info buttons and the clock; on foot they
+    // are back, unless the level has already ended.
+    if (!GM->outcomeStarted()) GM->GuiOn();
 }

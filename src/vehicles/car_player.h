@@ -7,7 +7,7 @@
 // controller on, drag 0.05 and a body that simulates; the level's marker,
 // and the car-door zone and get-in button gone. OutOfCar (the exit button)
 // parks the car with drag 5 and puts the character back on foot at
-// OutPosition, wherever the car is by then.
+// OutPosition, wherever the car is by then, with the overlay back.
 #include "level/game_manager.h"
 #include "platform/core/registry.h"
 
