@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
+#include "platform/anim/animator.h"
 #include "platform/core/object.h"
 #include "platform/input/touch_controls.h"
 #include "platform/packages/minimap.h"
@@ -40,6 +42,15 @@ Rgba Tint(Vec3 c, float a, Look look) {
         case Look::Normal: break;
     }
     return Colour(c, a);
+}
+
+// A button whose animation controller runs glows in time with its clip:
+// 0 to 1 and back over each loop, so that it draws the eye.
+float Glow(const Object& o) {
+    const auto* animator = o.GetComponent<Animator>();
+    if (!animator || !animator->enabled()) return 0;
+    const float t = animator->normalizedTime();
+    return 0.5f - 0.5f * std::cos(t * 2 * glm::pi<float>());
 }
 
 bool HasLabelInside(const Object& o) {
@@ -105,7 +116,7 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         }
     } else if (buttonShown) {
         // A stand-in button: a body with a darker rim.
-        batch_.Fill(r, Tint(kAccent, a, look));
+        batch_.Fill(r, Tint(glm::mix(kAccent, Vec3(0.45f, 0.75f, 1.0f), Glow(o)), a, look));
         batch_.Frame(r, std::max(1.0f, 2 * s), Tint(kAccent * 0.6f, a, look));
     }
     if (buttonShown && !HasLabelInside(o) && !(o.GetComponent<Image>() && o.GetComponent<Image>()->picture))
