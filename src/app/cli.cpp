@@ -31,11 +31,11 @@ int RunHearthside(int argc, char** argv) {
                        ->type_name("N")
                        ->check(CLI::NonNegativeNumber);
     app.add_option("--script", o.script,
-                   "Headless: run a scenario script (docs/scenario-language.md)")
+                   "Run a scenario script (docs/scenario-language.md); in a window, every frame is drawn")
         ->type_name("FILE")
         ->excludes(frames);
     hs::WindowOptions w;
-    app.add_option("--screenshot", w.screenshot, "Window: save a picture after the last frame (--frames, default 10) and quit")
+    app.add_option("--screenshot", w.screenshot, "Window: save a picture after the last frame (--frames, default 10, or the script's end) and quit")
         ->type_name("FILE");
     app.add_option("--ui-map", w.uiMap, "Window: keep FILE up to date with the pressable buttons (tests)")
         ->type_name("FILE");
@@ -53,6 +53,10 @@ int RunHearthside(int argc, char** argv) {
     }
 
     if (noAds) hs::ads::SetAllFill(false);
+    if (record && o.script) {
+        std::cerr << "--record and --script do not go together: one records a player, the other plays a script" << std::endl;
+        return 2;
+    }
     if (record && headless) {
         std::cerr << "--record needs the window: it records a player, not a script" << std::endl;
         return 2;
@@ -62,6 +66,7 @@ int RunHearthside(int argc, char** argv) {
         w.scene = o.scene;
         w.dataDir = o.dataDir;
         if (o.frames) w.frames = *o.frames;
+        w.script = o.script;
         return hs::RunWindow(w);
     }
     return hs::RunHeadless(o);

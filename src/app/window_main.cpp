@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/scenario/runner.h"
 #include "app/window_record.h"
 #include "app/window_settings.h"
 #include "app/window_ui_map.h"
@@ -111,6 +112,34 @@ bool SaveScreenshot(const Renderer& renderer, int w, int h, const std::filesyste
     return true;
 }
 
+// Plays a scenario script in the window: every frame it runs is drawn, so
+// the run can be watched, and --screenshot keeps the picture of its end.
+// The script starts as it does headless (see headless.cpp). Returns the
+// script's exit code.
+int RunScriptInWindow(Engine& engine, const WindowOptions& o, SDL_Window* window, Renderer& renderer,
+                      UiLayout& layout, EventSystem& events, int& w, int& h) {
+    auto draw = [&] {
+        SDL_PumpEvents();
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        layout.Build(engine.world(), float(w), float(h), o.interfaceScale);
+        renderer.Render(engine, layout, events, nullptr);
+    };
+    engine.render = [&] {
+        draw();
+        SDL_GL_SwapWindow(window);
+    };
+    if (o.scene) {
+        if (!engine.LoadSceneNow(*o.scene)) return 1;
+        engine.Frame(kFixedFrame);
+    }
+    const int result = scenario::RunScenarioFile(engine, *o.script, kFixedFrame, std::cout, std::cerr);
+    if (o.screenshot) {
+        draw();
+        if (!SaveScreenshot(renderer, w, h, *o.screenshot) && result == 0) return 1;
+    }
+    return result;
+}
+
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
@@ -132,7 +161,7 @@ int RunWindow(const WindowOptions& options) {
         LogLine("The window cannot open: {}", SDL_GetError());
         return 1;
     }
-    const bool fixedRun = o.frames || o.screenshot;
+    const bool fixedRun = o.frames || o.screenshot || o.script;
     LogLine("GL: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
@@ -160,7 +189,8 @@ int RunWindow(const WindowOptions& options) {
     InputMixer mixer(engine.input());
     KeyboardMouse keyboard(mixer, *bindings);
     Gamepads gamepads(mixer, *bindings);
-    touch::UseMixer(&mixer);
+    // A script's touches go straight to the game's input, as headless.
+    touch::UseMixer(o.script ? nullptr : &mixer);
 
     const std::string firstScene = o.scene.value_or(kEntryScene);
     std::unique_ptr<SessionRecorder> recorder;
@@ -175,7 +205,8 @@ int RunWindow(const WindowOptions& options) {
     }
 
     AdCards cards;
-    ads::SetPresenter(std::make_unique<CardPresenter>(cards, engine.audio(), recorder.get()));
+    // A script answers ads as it does headless (`ads fill`), without cards to close.
+    if (!o.script) ads::SetPresenter(std::make_unique<CardPresenter>(cards, engine.audio(), recorder.get()));
     UseSettings(settings.get());
 
     UiLayout layout;
@@ -196,6 +227,13 @@ int RunWindow(const WindowOptions& options) {
         events.CancelAll();
         LogLine("Scene \"{}\" loaded", name);
     };
+    if (o.script) {
+        const int result = RunScriptInWindow(engine, o, sdl.window, renderer, layout, events, w, h);
+        engine.render = nullptr;
+        engine.onSceneLoaded = nullptr;
+        UseSettings(nullptr);
+        return result;
+    }
     if (!engine.LoadSceneNow(firstScene)) {
         touch::UseMixer(nullptr);
         ads::SetPresenter(nullptr);

@@ -22,6 +22,8 @@ struct WindowOptions {
     // Keeps this file up to date with the pressable buttons on screen and the
     // current scene (JSON), for tests that click through the game.
     std::optional<std::filesystem::path> uiMap;
+    // A scenario script to play in the window instead of the game's own loop.
+    std::optional<std::filesystem::path> script;
 };
 
 // Returns the exit code: 0 when the game quit, 1 when the window, the GL

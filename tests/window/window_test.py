@@ -7,7 +7,8 @@
       presses OK on the instruction panel; each scene must show up in the log.
   window_test.py screenshots EXE WORKDIR
       Pictures of the main menu and of the level: neither is blank and they
-      differ.
+      differ. Then a scenario played in the window (success-panel.scn) and
+      its picture, and a failing script's exit code.
 
 Buttons are found through the game's --ui-map file, which lists the
 pressable buttons on screen with their rectangles.
@@ -206,6 +207,30 @@ def screenshots(exe, work):
         print(f"the pictures differ in {100 * diff:.1f}% of their pixels")
         if diff < 0.05:
             sys.exit("the main menu and the level look the same")
+        script_in_window(exe, work, files[1])
+
+
+def script_in_window(exe, work, level_png):
+    here = Path(__file__).resolve().parent
+    failing = work / "failing.scn"
+    failing.write_text("expect time.frame == -1\n")
+    with Display() as display:
+        def play(script, png):
+            return subprocess.run([exe, "--data-dir", str(work / "script-data"), "--script", str(script),
+                                   "--screenshot", str(png)], env=game_env(display), capture_output=True,
+                                  text=True, timeout=300)
+        png = work / "success.png"
+        run = play(here / "success-panel.scn", png)
+        if run.returncode != 0:
+            sys.exit(f"the script in the window failed (code {run.returncode}):\n" + run.stderr[-2000:])
+        spread = picture_stats(png)
+        diff = differing_fraction(png, level_png)
+        print(f"success panel: {png}, brightness spread {spread:.3f}, {100 * diff:.1f}% unlike the level")
+        if spread < 0.02 or diff < 0.05:
+            sys.exit("the picture of the success panel is blank or shows the level's start")
+        run = play(failing, work / "failing.png")
+        if run.returncode != 1:
+            sys.exit(f"a failing script in the window exited {run.returncode}, not 1")
 
 
 if __name__ == "__main__":
