@@ -10,6 +10,7 @@
 #include "platform/ui/panel_group.h"
 #include "platform/ui/pointer_target.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
 
 namespace hs {
 
@@ -50,7 +51,13 @@ void UiLayout::Build(const World& world, float width, float height, float interf
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     const Rect screen{0, 0, width, height};
-    for (size_t i = 0; i < canvases_.size(); ++i) Place(canvases_[i]->object(), screen, 1, true, int(i));
+    // A canvas fills the screen, or takes the rectangle its UiRect places on
+    // it (a lone button or prompt with a canvas of its own).
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Object& o = canvases_[i]->object();
+        const auto* r = o.GetComponent<UiRect>();
+        Place(o, r ? r->Place(screen, scale_) : screen, 1, true, int(i));
+    }
 }
 
 void UiLayout::CollectCanvases(Object& o) {

@@ -130,6 +130,24 @@ TEST_F(UiLayoutTest, AuthoredRectanglesScaleWithTheWindow) {
     EXPECT_FLOAT_EQ(layout.scale(), 1);
 }
 
+// A button with a canvas of its own keeps to its rectangle; a canvas
+// without one fills the screen.
+TEST_F(UiLayoutTest, ACanvasWithARectangleKeepsToIt) {
+    Object* whole = CanvasObject("Whole", 0);
+    Object* button = CanvasObject("Button", 1);
+    auto* r = button->AddComponent<UiRect>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+    r->position = {40, 60};
+    r->size = {260, 80};
+    Object* caption = Child("Caption", button);
+    Build(2560, 1440);
+    EXPECT_FLOAT_EQ(Node(whole).rect.w, 2560);
+    EXPECT_FLOAT_EQ(Node(button).rect.x, 80);
+    EXPECT_FLOAT_EQ(Node(button).rect.y, 120);
+    EXPECT_FLOAT_EQ(Node(button).rect.w, 520);
+    EXPECT_FLOAT_EQ(Node(caption).rect.h, 160);  // filling its button, not the screen
+}
+
 TEST_F(UiLayoutTest, WidgetsWithoutRectanglesStackOrFill) {
     Object* canvas = CanvasObject("Canvas", 0);
     Object* background = Child("Background", canvas);
