@@ -2,9 +2,11 @@
 
 namespace hs {
 
+// Never destroyed: tracked objects held by other statics (the ad networks)
+// release their slots at exit, after a static table would already be gone.
 SlotTable& SlotTable::Get() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 uint32_t SlotTable::Acquire() {
