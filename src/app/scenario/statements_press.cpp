@@ -7,18 +7,36 @@
 #include "platform/core/engine.h"
 #include "platform/input/touch_controls.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/panel_group.h"
 
 namespace hs::scenario {
 namespace {
 
-// Why a player could not press the button now, or nothing when they could.
+// Whether the widget is drawn: under a canvas, with every canvas above it on.
+bool OnACanvas(const Object& o) {
+    bool found = false;
+    for (const Object* at = &o; at; at = at->parent())
+        if (const auto* canvas = at->GetComponent<Canvas>()) {
+            if (!canvas->enabled()) return false;
+            found = true;
+        }
+    return found;
+}
+
+// Why a player could not press the widget on `o` now, or nothing when they could.
+std::string Unreachable(const Object& o) {
+    if (!o.activeInHierarchy()) return o.Path() + " inactive in the hierarchy";
+    if (!OnACanvas(o)) return o.Path() + " on no canvas that is shown";
+    if (!PanelGroup::AcceptsInput(o)) return "a panel group over " + o.Path() + " refusing input";
+    return {};
+}
+
 std::string Refusal(const Button& button) {
     const Object& o = button.object();
-    if (!o.activeInHierarchy()) return o.Path() + " inactive in the hierarchy";
+    if (auto why = Unreachable(o); !why.empty()) return why;
     if (!button.enabled()) return "its Button disabled";
     if (!button.interactable) return "its Button not interactable";
-    if (!PanelGroup::AcceptsInput(o)) return "a panel group over " + o.Path() + " refusing input";
     if (!button.CanBePressed()) return "a button that cannot be pressed";
     return {};
 }
@@ -48,9 +66,8 @@ Action ParseTouch(Args& a) {
             button->PointerUp();
             return;
         }
-        if (!o.activeInHierarchy()) throw Failure(o.Path() + " inactive in the hierarchy");
+        if (auto why = Unreachable(o); !why.empty()) throw Failure(why);
         if (!button->enabled()) throw Failure("its TouchButton disabled");
-        if (!PanelGroup::AcceptsInput(o)) throw Failure("a panel group over " + o.Path() + " refusing input");
         button->PointerDown({}, {});
     };
 }

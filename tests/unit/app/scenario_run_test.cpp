@@ -10,6 +10,7 @@
 #include "app/scenario/runner.h"
 #include "run_script_text.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/panel_group.h"
 #include "scenario_probe.h"
 
@@ -125,6 +126,7 @@ TEST_F(ScenarioRunTest, CallsCheckArgumentsAndSurviveThrowingGameCode) {
 TEST_F(ScenarioRunTest, PressNeedsAButtonAPlayerCouldPress) {
     Object* panel = world().CreateObject("Panel");
     auto* group = panel->AddComponent<PanelGroup>();
+    auto* canvas = panel->AddComponent<Canvas>();
     Object* start = world().CreateObject("Start", panel);
     auto* button = start->AddComponent<Button>();
     Binding bump;
@@ -137,6 +139,15 @@ TEST_F(ScenarioRunTest, PressNeedsAButtonAPlayerCouldPress) {
                 ElementsAre("t.scn:1: expected press /Panel/Start, got a panel group over "
                             "/Panel/Start refusing input"));
     group->interactable = true;
+    // Not drawn, so not there to press: a switched-off canvas, or none at all.
+    canvas->SetEnabled(false);
+    EXPECT_THAT(Run("press /Panel/Start"),
+                ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
+    world().Destroy(canvas);
+    Frames(1);
+    EXPECT_THAT(Run("press /Panel/Start"),
+                ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
+    panel->AddComponent<Canvas>();
     start->SetActive(false);
     EXPECT_THAT(
         Run("press /Panel/Start\npress /A"),
