@@ -7,34 +7,34 @@
 #include "platform/core/engine.h"
 #include "platform/input/touch_controls.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/ui_layout.h"
 
 namespace hs::scenario {
 namespace {
 
-// Whether the widget is drawn: under a canvas, with every canvas above it on.
-bool OnACanvas(const Object& o) {
-    bool found = false;
-    for (const Object* at = &o; at; at = at->parent())
-        if (const auto* canvas = at->GetComponent<Canvas>()) {
-            if (!canvas->enabled()) return false;
-            found = true;
-        }
-    return found;
-}
-
-// Why a player could not press the widget on `o` now, or nothing when they could.
-std::string Unreachable(const Object& o) {
+// Why a player could not reach `widget` now, or nothing when they could: it
+// must be drawn on the reference screen (under a shown canvas) and be what a
+// click at its middle lands on, not covered by another widget.
+std::string Unreachable(const Component& widget) {
+    const Object& o = widget.object();
     if (!o.activeInHierarchy()) return o.Path() + " inactive in the hierarchy";
-    if (!OnACanvas(o)) return o.Path() + " on no canvas that is shown";
+    UiLayout layout;
+    layout.Build(o.world(), UiLayout::kReferenceWidth, UiLayout::kReferenceHeight);
+    const UiNode* node = layout.Find(&o);
+    if (!node) return o.Path() + " on no canvas that is shown";
+    const Vec2 middle = node->rect.Centre();
+    if (EventSystem::HandlerAt(layout, middle) != &widget) {
+        const UiNode* top = EventSystem::HitTest(layout, middle);
+        return o.Path() + " covered by " + (top ? top->object->Path() : "nothing that takes presses");
+    }
     if (!PanelGroup::AcceptsInput(o)) return "a panel group over " + o.Path() + " refusing input";
     return {};
 }
 
 std::string Refusal(const Button& button) {
-    const Object& o = button.object();
-    if (auto why = Unreachable(o); !why.empty()) return why;
+    if (auto why = Unreachable(button); !why.empty()) return why;
     if (!button.enabled()) return "its Button disabled";
     if (!button.interactable) return "its Button not interactable";
     if (!button.CanBePressed()) return "a button that cannot be pressed";
@@ -66,7 +66,7 @@ Action ParseTouch(Args& a) {
             button->PointerUp();
             return;
         }
-        if (auto why = Unreachable(o); !why.empty()) throw Failure(why);
+        if (auto why = Unreachable(*button); !why.empty()) throw Failure(why);
         if (!button->enabled()) throw Failure("its TouchButton disabled");
         button->PointerDown({}, {});
     };

@@ -13,12 +13,18 @@ namespace hs {
 
 namespace {
 
-bool TakesPointer(const UiNode& n) {
+// Whether a press at `position` (inside the node) stops at it: a widget that
+// handles presses does, and so does an authored image where it is drawn (up
+// to its fill; an empty one, like an open eyelid, lets presses through).
+bool TakesPointer(const UiNode& n, Vec2 position) {
     for (auto& c : n.object->components()) {
         const Component* p = c.get();
-        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) ||
-            dynamic_cast<const PointerTarget*>(p) || (!n.guessed && dynamic_cast<const Image*>(p)))
+        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) || dynamic_cast<const PointerTarget*>(p))
             return true;
+        if (const auto* image = dynamic_cast<const Image*>(p); image && !n.guessed && image->enabled()) {
+            const Rect drawn{n.rect.x, n.rect.y, n.rect.w * image->fill, n.rect.h};
+            if (drawn.Contains(position)) return true;
+        }
     }
     return false;
 }
@@ -45,7 +51,7 @@ void SetSliderFrom(Slider& slider, Vec2 position, const Rect& rect) {
 const UiNode* EventSystem::HitTest(const UiLayout& layout, Vec2 position) {
     const auto& nodes = layout.nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (it->raycast && it->rect.Contains(position) && TakesPointer(*it)) return &*it;
+        if (it->raycast && it->rect.Contains(position) && TakesPointer(*it, position)) return &*it;
     return nullptr;
 }
 

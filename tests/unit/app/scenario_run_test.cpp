@@ -11,6 +11,8 @@
 #include "run_script_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/panel_group.h"
 #include "scenario_probe.h"
 
@@ -148,6 +150,17 @@ TEST_F(ScenarioRunTest, PressNeedsAButtonAPlayerCouldPress) {
     EXPECT_THAT(Run("press /Panel/Start"),
                 ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
     panel->AddComponent<Canvas>();
+    // Drawn but under a screen-wide picture on a higher canvas: a click
+    // lands on the picture.
+    Object* cover = world().CreateObject("Cover");
+    cover->AddComponent<Canvas>()->sortOrder = 5;
+    cover->AddComponent<Image>();
+    auto* place = cover->AddComponent<UiRect>();
+    place->anchorMin = {0, 0};
+    place->anchorMax = {1, 1};
+    EXPECT_THAT(Run("press /Panel/Start"),
+                ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start covered by /Cover"));
+    cover->SetActive(false);
     start->SetActive(false);
     EXPECT_THAT(
         Run("press /Panel/Start\npress /A"),

@@ -109,12 +109,19 @@ TEST_F(EventSystemTest, TheTopMostWidgetTakesThePress) {
     EXPECT_EQ(Clicks(under), 1);
     EXPECT_EQ(Clicks(over), 1);
 
-    // An image in front of a button blocks it, even with nothing to press.
+    // An image in front of a button blocks it, even with nothing to press,
+    // but only where it is drawn: up to its fill (an open eyelid is empty).
     Object* cover = world().CreateObject("Cover", low);
     Place(cover, {0, 0, 1280, 720});
-    cover->AddComponent<Image>();
+    auto* image = cover->AddComponent<Image>();
     Click({150, 120});
     EXPECT_EQ(Clicks(under), 1);
+    image->fill = 0.1f;  // drawn over x 0..128
+    Click({150, 120});
+    EXPECT_EQ(Clicks(under), 2);
+    image->fill = 0;
+    Click({110, 120});
+    EXPECT_EQ(Clicks(under), 3);
 }
 
 TEST_F(EventSystemTest, AButtonIsClickedOnReleaseOverIt) {
