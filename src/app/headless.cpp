@@ -35,16 +35,7 @@ int RunHeadless(const HeadlessOptions& o) {
     Log::Get().OpenFile((dataDir / "hearthside.log").string());
 
     Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, dataDir});
-    // A script starts from an empty world unless a first scene is named: its
-    // `scene` statement decides where the run begins. A named first scene is
-    // treated like that statement: loaded, then its first frame is run.
-    if (o.script) {
-        if (o.scene) {
-            if (!engine.LoadSceneNow(*o.scene)) return 1;  // the engine has logged why
-            engine.Frame(o.dt);
-        }
-        return scenario::RunScenarioFile(engine, *o.script, o.dt, std::cout, std::cerr);
-    }
+    if (o.script) return scenario::RunScenarioFrom(engine, o.scene, *o.script, o.dt, std::cout, std::cerr);
     if (!engine.LoadSceneNow(o.scene.value_or(kEntryScene))) return 1;
     if (o.frames) {
         for (long i = 0; i < *o.frames; ++i) engine.Frame(o.dt);

@@ -114,8 +114,7 @@ bool SaveScreenshot(const Renderer& renderer, int w, int h, const std::filesyste
 
 // Plays a scenario script in the window: every frame it runs is drawn, so
 // the run can be watched, and --screenshot keeps the picture of its end.
-// The script starts as it does headless (see headless.cpp). Returns the
-// script's exit code.
+// The script starts as it does headless. Returns the script's exit code.
 int RunScriptInWindow(Engine& engine, const WindowOptions& o, SDL_Window* window, Renderer& renderer,
                       UiLayout& layout, EventSystem& events, int& w, int& h) {
     auto draw = [&] {
@@ -128,11 +127,7 @@ int RunScriptInWindow(Engine& engine, const WindowOptions& o, SDL_Window* window
         draw();
         SDL_GL_SwapWindow(window);
     };
-    if (o.scene) {
-        if (!engine.LoadSceneNow(*o.scene)) return 1;
-        engine.Frame(kFixedFrame);
-    }
-    const int result = scenario::RunScenarioFile(engine, *o.script, kFixedFrame, std::cout, std::cerr);
+    const int result = scenario::RunScenarioFrom(engine, o.scene, *o.script, kFixedFrame, std::cout, std::cerr);
     if (o.screenshot) {
         draw();
         if (!SaveScreenshot(renderer, w, h, *o.screenshot) && result == 0) return 1;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "app/scenario/script.h"
 
@@ -44,5 +46,11 @@ int RunScript(const Script& script, ScriptRun& run, std::ostream& err);
 // (nothing runs then).
 int RunScenarioFile(Engine& engine, const std::filesystem::path& file, double dt, std::ostream& out,
                     std::ostream& err);
+
+// The same from the command line: the script starts from an empty world
+// unless a first scene is named, which is then treated like a `scene`
+// statement (loaded, its first frame run). 1 when that scene cannot load.
+int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene, const std::filesystem::path& file,
+                    double dt, std::ostream& out, std::ostream& err);
 
 }  // namespace hs::scenario
