@@ -12,6 +12,8 @@
 #include "platform/core/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/label_mirror.h"
 #include "platform/ui/panel_group.h"
 #include "platform/ui/slider.h"
 
@@ -154,6 +156,23 @@ TEST_F(UiTest, CanBePressedOnlyWhenEverythingAboveAllowsIt) {
         world().Destroy(t.canvas);
         engine().Frame(1.0 / 60);
     }
+}
+
+// The copy follows its source's text in the frame it changes.
+TEST_F(UiTest, AMirrorShowsItsSourcesText) {
+    auto* clock = world().CreateObject("Clock")->AddComponent<Label>();
+    Object* copy = world().CreateObject("Copy");
+    auto* shown = copy->AddComponent<Label>();
+    copy->AddComponent<LabelMirror>()->source = Ref<Label>(clock);
+    clock->text = "03:20";
+    Frames(1);
+    EXPECT_EQ(shown->text, "03:20");
+    clock->text = "03:19";
+    Frames(1);
+    EXPECT_EQ(shown->text, "03:19");
+    world().Destroy(clock->object().GetComponent<Label>());
+    Frames(1);
+    EXPECT_EQ(shown->text, "03:19");  // a source gone leaves the last text
 }
 
 TEST_F(UiTest, SliderClampsAndRounds) {
