@@ -7,11 +7,6 @@
 #include "world/nav_mesh_test.h"
 #include "world/scene_access.h"
 
-hs::Animator& CharacterAnimator(const hs::Object& o) {
-    if (auto* a = o.GetComponentInChildren<hs::Animator>(true)) return *a;
-    throw hs::MissingReference(o.Path() + " has no Animator");
-}
-
 hs::Rigidbody& BodyOf(const hs::Object& o) { return Require<hs::Rigidbody>(o); }
 
 NavMeshTest& WalkerOf(const hs::Object& o) { return Require<NavMeshTest>(o); }

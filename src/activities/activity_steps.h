@@ -5,16 +5,11 @@
 #include "platform/core/object.h"
 
 namespace hs {
-class Animator;
 class Component;
 class Rigidbody;
 }  // namespace hs
 class NavMeshTest;
 
-// A character's animation controller: on `o` or its first descendant that
-// has one, found whether or not the character is active just now (a player
-// figure may still be waiting for the level controller to place it).
-hs::Animator& CharacterAnimator(const hs::Object& o);
 // The physics body on `o` itself.
 hs::Rigidbody& BodyOf(const hs::Object& o);
 // The walking companion on `o` itself.

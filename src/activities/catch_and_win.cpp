@@ -3,6 +3,7 @@
 #include "activities/activity_steps.h"
 #include "activities/walker_steps.h"
 #include "platform/anim/animator.h"
+#include "world/scene_access.h"
 #include "world/tags.h"
 
 using namespace hs;
@@ -16,7 +17,7 @@ void CatchAndWin::Start() { Counter = 0; }
 
 void CatchAndWin::OnTriggerEnter(Object& other) {
     if (other.tag != tags::kPlayer) return;
-    CharacterAnimator(*MyPlayer).SetBool("run", false);
+    AnimatorOf(*MyPlayer).SetBool("run", false);
     StopWalker(*MyPlayer);
     ++Counter;
     if (Counter == kRunners) GM->LevelComplete();

@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "platform/anim/animator.h"
+#include "world/scene_access.h"
 
 using namespace hs;
 
@@ -24,7 +25,7 @@ Routine DoTheDance::StartDance() {
 }
 
 void DoTheDance::Dance() {
-    CharacterAnimator(*Player).Play(Anims.at(size_t(count)));
+    AnimatorOf(*Player).Play(Anims.at(size_t(count)));
     DanceButtons.at(size_t(count))->SetActive(false);
     StartRoutine(NextDance());
 }

@@ -47,7 +47,7 @@ enum Camera { kMatchCamera, kKickCamera, kFlightCamera };
 void FootBall::Start() {
     GM = GameManager::Find(object().world());
     Player = GM->CurrentPlayer();
-    CharacterAnimator(*Player).applyRootMotion = true;
+    AnimatorOf(*Player).applyRootMotion = true;
     TotalChances = kChances;
     count = kGoals;
     ShowGoalsRemaining();
@@ -69,7 +69,7 @@ Routine FootBall::Kick(const Pass& pass) {
     KickControls->SetActive(false);
     Cameras.at(kMatchCamera)->SetActive(false);
     Cameras.at(kKickCamera)->SetActive(true);
-    CharacterAnimator(*Player).Play(kick);
+    AnimatorOf(*Player).Play(kick);
     co_await Wait(1.4);
 
     Require<Animator>(FirstChildOf(*Keeper)).Play("KeeperTake");

@@ -3,6 +3,7 @@
 #include "activities/activity_steps.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "world/scene_access.h"
 #include "world/tags.h"
 
 using namespace hs;
@@ -15,7 +16,7 @@ HS_REGISTER(Jumper, Component) {
 void Jumper::OnTriggerEnter(Object& other) {
     if (other.tag == tags::kOtherPlayers) {
         LogLine("{}", other.name);
-        CharacterAnimator(other).Play("jump_start");
+        AnimatorOf(other).Play("jump_start");
     }
     if (other.tag == tags::kPlayer) {
         JumpText->SetActive(true);

@@ -38,7 +38,7 @@ void KitchenTask::OnTriggerEnter(Object& other) {
     FirstChildOf(object()).SetActive(false);
     if (Dialogue) Require<ChatBox>(Ref->object()).LevelStatements();
     if (!TaskAnim.empty()) {
-        CharacterAnimator(other).Play(TaskAnim);
+        AnimatorOf(other).Play(TaskAnim);
         GM->Joystick->SetActive(false);
     }
 }

@@ -3,6 +3,7 @@
 #include "activities/activity_steps.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "world/scene_access.h"
 
 using namespace hs;
 
@@ -50,7 +51,7 @@ void PizzaMaking::starto() {
 void PizzaMaking::ButtonOn() { ButtonRakho->SetActive(true); }
 
 // The animation controllers of the kitchen's moving parts.
-static Animator& Anim(const Ref<Object>& part) { return CharacterAnimator(*part); }
+static Animator& Anim(const Ref<Object>& part) { return AnimatorOf(*part); }
 
 void PizzaMaking::PizzaBnao() {
     switch (step) {

@@ -44,7 +44,7 @@ Routine PrizeTake::NavigationNext2() { return Serve(kTwo); }
 
 Routine PrizeTake::Serve(const Service& service) {
     co_await Wait(1);
-    CharacterAnimator(*temp).Play(Anim);
+    AnimatorOf(*temp).Play(Anim);
     co_await Wait(0.5);
     SetEachActive(this->*service.enables, true);
     SetEachActive(this->*service.disables, false);

@@ -12,6 +12,7 @@
 #include "story/chat_box.h"
 #include "story/cut_scene_manager.h"
 #include "world/main_door.h"
+#include "world/scene_access.h"
 
 using namespace hs;
 
@@ -123,10 +124,6 @@ GameManager* GameManager::Find(World& world) {
 }
 
 void GameManager::SetTimeScale(float s) { engine().time().SetTimeScale(s); }
-
-void GameManager::SetEachActive(const std::vector<Ref<Object>>& objects, bool on) {
-    for (auto& o : objects) o->SetActive(on);
-}
 
 void GameManager::FollowOnMap(Object* target) { Map->GetComponent<MiniMap>()->Follow(target); }
 

@@ -167,7 +167,6 @@ public:
 
 private:
     void SetTimeScale(float s);
-    void SetEachActive(const std::vector<hs::Ref<hs::Object>>& objects, bool on);
     void FollowOnMap(hs::Object* target);
     // Claims the level's one outcome; false when success or failure already began.
     bool ClaimOutcome();

@@ -6,6 +6,7 @@
 #include "level/quest.h"
 #include "platform/core/engine.h"
 #include "platform/core/text.h"
+#include "world/scene_access.h"
 
 #include <fmt/format.h>
 

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "story/eye_cut_scene.h"
 #include "story/t_text.h"
+#include "world/scene_access.h"
 
 using namespace hs;
 

@@ -4,6 +4,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/slider.h"
+#include "world/scene_access.h"
 
 HS_REGISTER(PlayerControl, hs::Component) {
     c.field("walk", &PlayerControl::walk);
@@ -27,8 +28,7 @@ void PlayerControl::Start() {
 
 hs::Animator& PlayerControl::animator() {
     // The player may be inactive (in the car): its controller still takes flags.
-    hs::Animator* a = CurrentPlayer->GetComponentInChildren<hs::Animator>(true);
-    if (!a) throw hs::MissingReference(CurrentPlayer->Path() + " has no animation controller");
+    hs::Animator* a = &AnimatorOf(*CurrentPlayer);
     if (flagsOf_.get() != a || flagsSet_ != a->controller) {
         flagsOf_ = a;
         flagsSet_ = a->controller;

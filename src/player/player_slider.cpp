@@ -7,6 +7,7 @@
 #include "platform/ui/slider.h"
 #include "player/player_control.h"
 #include "player/player_rotate.h"
+#include "world/scene_access.h"
 
 HS_REGISTER(PlayerSlider, hs::Component) { c.op("LetGo", &PlayerSlider::LetGo); }
 
@@ -25,7 +26,6 @@ void PlayerSlider::Start() {
 void PlayerSlider::LetGo() {
     hs::Require<hs::Slider>(object()).SetValue(kCentre);
     hs::Object& player = *hs::Require<PlayerControl>(object()).CurrentPlayer;
-    auto* animator = player.GetComponentInChildren<hs::Animator>(true);
-    if (!animator) throw hs::MissingReference(player.Path() + " has no animation controller");
-    for (const char* flag : {"walk", "back", "run"}) animator->SetBool(flag, false);
+    hs::Animator& legs = AnimatorOf(player);
+    for (const char* flag : {"walk", "back", "run"}) legs.SetBool(flag, false);
 }

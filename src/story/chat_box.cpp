@@ -1,6 +1,7 @@
 #include "story/chat_box.h"
 
 #include "platform/anim/animator.h"
+#include "platform/core/require.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 
@@ -35,9 +36,7 @@ HS_REGISTER(ChatBox, hs::Component) {
 }
 
 static void PlayState(const hs::Ref<hs::Object>& figure, const std::string& state) {
-    auto* animator = figure->GetComponent<hs::Animator>();
-    if (!animator) throw hs::MissingReference(figure->Path() + " has no animation controller");
-    animator->Play(state);
+    hs::Require<hs::Animator>(*figure).Play(state);
 }
 
 void ChatBox::Start() {

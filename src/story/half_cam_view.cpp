@@ -1,5 +1,6 @@
 #include "story/half_cam_view.h"
 
+#include "platform/core/require.h"
 #include "platform/render/camera.h"
 
 HS_REGISTER(HalfCamView, hs::Component) {
@@ -18,9 +19,7 @@ void HalfCamView::Start() { StartRoutine(CameraFill()); }
 void HalfCamView::HalfCamOff() { StartRoutine(CamOff()); }
 
 void HalfCamView::ShowWidth() {
-    auto* camera = Cam->GetComponent<hs::Camera>();
-    if (!camera) throw hs::MissingReference(Cam->Path() + " has no camera");
-    camera->viewport = hs::ViewportRect{0, 0, width, 1};
+    hs::Require<hs::Camera>(*Cam).viewport = hs::ViewportRect{0, 0, width, 1};
 }
 
 // The rectangle is set before each change, so from 0 the widths shown are

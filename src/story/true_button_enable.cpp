@@ -1,6 +1,7 @@
 #include "story/true_button_enable.h"
 
 #include "platform/anim/animator.h"
+#include "platform/core/require.h"
 
 HS_REGISTER(TrueButtonEnable, hs::Component) {
     c.field("TrueButton", &TrueButtonEnable::TrueButton);
@@ -8,7 +9,5 @@ HS_REGISTER(TrueButtonEnable, hs::Component) {
 }
 
 void TrueButtonEnable::EnableButton() {
-    auto* animator = TrueButton->GetComponent<hs::Animator>();
-    if (!animator) throw hs::MissingReference(TrueButton->Path() + " has no animation controller");
-    animator->SetEnabled(true);
+    hs::Require<hs::Animator>(*TrueButton).SetEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "world/scene_access.h"
 
 HS_REGISTER(UseEyeCut, hs::Component) {
     c.field("GM", &UseEyeCut::GM);
@@ -23,8 +24,8 @@ void UseEyeCut::OnTriggerEnter(hs::Object& other) {
 
 hs::Routine UseEyeCut::EnablesDisables() {
     co_await hs::Wait(2);
-    for (auto& o : EnableObjects) o->SetActive(true);
-    for (auto& o : DisableObjects) o->SetActive(false);
+    SetEachActive(EnableObjects, true);
+    SetEachActive(DisableObjects, false);
     co_await hs::Wait(10);
     hs::LogLine("Mukea nai?");
     GM->LevelComplete();

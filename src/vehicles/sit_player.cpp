@@ -1,15 +1,16 @@
 #include "vehicles/sit_player.h"
 
 #include "platform/core/engine.h"
+#include "world/tags.h"
 
 HS_REGISTER(SitPlayer, hs::Component) { c.field("GM", &SitPlayer::GM); }
 
 void SitPlayer::Start() { GM = GameManager::Find(engine().world()); }
 
 void SitPlayer::OnTriggerStay(hs::Object& other) {
-    if (other.tag == "Player") GM->CarInButton->SetActive(true);
+    if (other.tag == tags::kPlayer) GM->CarInButton->SetActive(true);
 }
 
 void SitPlayer::OnTriggerExit(hs::Object& other) {
-    if (other.tag == "Player") GM->CarInButton->SetActive(false);
+    if (other.tag == tags::kPlayer) GM->CarInButton->SetActive(false);
 }

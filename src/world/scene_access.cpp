@@ -1,7 +1,7 @@
 #include "world/scene_access.h"
 
 hs::Animator& AnimatorOf(const hs::Object& o) {
-    if (auto* a = o.GetComponentInChildren<hs::Animator>()) return *a;
+    if (auto* a = o.GetComponentInChildren<hs::Animator>(true)) return *a;
     throw hs::MissingReference(o.Path() + " has no Animator");
 }
 

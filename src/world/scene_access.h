@@ -9,16 +9,15 @@
 #include "platform/anim/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
+#include "platform/core/require.h"
 
 // The component of class T on `o` itself.
-template <class T>
-T& Require(const hs::Object& o) {
-    if (T* c = o.GetComponent<T>()) return *c;
-    throw hs::MissingReference(o.Path() + " has no " + T::StaticClass().name);
-}
+using hs::Require;
 
 // A character's or door leaf's animation controller: on the object itself or,
-// as on most models, on its first descendant that has one.
+// as on most models, on its first descendant that has one. Inactive ones
+// count: a character waiting hidden (or the father in the car) still takes
+// flags and states.
 hs::Animator& AnimatorOf(const hs::Object& o);
 
 void SetEachActive(const std::vector<hs::Ref<hs::Object>>& objects, bool on);

@@ -1,5 +1,6 @@
 #include "player/outfits/change_player.h"
 
+#include "platform/core/require.h"
 #include "platform/core/world.h"
 #include "player/outfits/texturing.h"
 
@@ -21,9 +22,7 @@ void ChangePlayer::OnTriggerEnter(hs::Object& other) {
 }
 
 void ChangePlayer::fun() {
-    auto* outfits = GM->GetComponent<Texturing>();
-    if (!outfits) throw hs::MissingReference(GM->object().Path() + " has no Texturing");
-    outfits->FatherTextureChange(kWorkOutfit);
+    hs::Require<Texturing>(GM->object()).FatherTextureChange(kWorkOutfit);
     Next->SetActive(true);
     object().world().Destroy(&object());
 }
