@@ -5,20 +5,30 @@
 // process's resident size with the window open and no scene, with the level
 // loaded and run, and its peak.
 //
+// The busiest places (bench/places/*.scn: the town centre while driving, the
+// pitch during the football match) are measured on each quality setting
+// (low, medium, high) and on the reference renderer (today), the one
+// before culling and batching, in the same run.
+//
 // Needs a display:  xvfb-run -s "-screen 0 1280x720x24" hearthside_bench --benchmark_filter=Window
 // Without one the benchmarks are skipped.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "app/scenario/runner.h"
+#include "reference_renderer.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/gl.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/event_system.h"
@@ -46,6 +56,7 @@ struct Rig {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<ReferenceRenderer> reference;
     std::unique_ptr<Engine> engine;
     UiLayout layout;
     EventSystem events;
@@ -76,7 +87,8 @@ struct Rig {
         SDL_GL_SetSwapInterval(0);
         Log::Get().SetEcho(false);
         renderer = std::make_unique<Renderer>();
-        if (!renderer->Init(HEARTHSIDE_ASSETS_DIR, error)) return;
+        reference = std::make_unique<ReferenceRenderer>();
+        if (!renderer->Init(HEARTHSIDE_ASSETS_DIR, error) || !reference->Init(error)) return;
         baseMegabytes = StatusMegabytes("VmRSS");
 
         dataDir = std::filesystem::temp_directory_path() / "hearthside-window-bench";
@@ -97,6 +109,7 @@ struct Rig {
     }
     ~Rig() {
         engine.reset();
+        reference.reset();
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -107,6 +120,27 @@ struct Rig {
         engine->Frame(kDt);
         SDL_GL_SwapWindow(window);
         glFinish();
+    }
+    // Plays a place's script without drawing, then draws with `quality`, or
+    // the reference renderer when there is none. False with `error` set when
+    // the script fails.
+    bool GoTo(const std::string& place, std::optional<Quality> quality) {
+        engine->render = nullptr;
+        std::ostringstream out, err;
+        const auto script = std::filesystem::path(HEARTHSIDE_BENCH_DIR) / "places" / (place + ".scn");
+        if (scenario::RunScenarioFrom(*engine, std::nullopt, script, kDt, out, err) != 0) {
+            error = place + ": " + err.str();
+            return false;
+        }
+        if (quality) renderer->SetQuality(*quality);
+        engine->render = [this, quality] {
+            layout.Build(engine->world(), kWidth, kHeight);
+            if (quality)
+                renderer->Render(*engine, layout, events, &cards);
+            else
+                reference->Render(*engine, layout, events, &cards, renderer->font());
+        };
+        return true;
     }
     void EmptyFrame() {
         glViewport(0, 0, kWidth, kHeight);
@@ -152,8 +186,34 @@ void BM_WindowLevelFrame(benchmark::State& state) {
 
 void BM_WindowEmptyFrame(benchmark::State& state) { RunFrames(state, &Rig::EmptyFrame); }
 
+// One place on one renderer: `quality`, or the reference renderer.
+void BM_WindowPlace(benchmark::State& state, const std::string& place, std::optional<Quality> quality) {
+    Rig& rig = TheRig();
+    if (rig.error.empty() && !rig.GoTo(place, quality)) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    const Vec3 start = rig.engine->world().FindObjectOfType<Camera>()->object().position();
+    RunFrames(state, &Rig::LevelFrame);
+    state.counters["camera_moved_m"] =
+        glm::distance(start, rig.engine->world().FindObjectOfType<Camera>()->object().position());
+}
+
 BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_WindowEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+const bool kPlaces = [] {
+    for (const char* place : {"town-drive", "pitch-football"}) {
+        const std::pair<const char*, std::optional<Quality>> renderers[] = {
+            {"today", std::nullopt}, {"low", Quality::Low}, {"medium", Quality::Medium}, {"high", Quality::High}};
+        for (const auto& [name, quality] : renderers)
+            benchmark::RegisterBenchmark((std::string("BM_WindowPlace/") + place + "/" + name).c_str(),
+                                         BM_WindowPlace, std::string(place), quality)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(300);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace hs

@@ -1,6 +1,9 @@
 #include "platform/render/gpu.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "platform/render/draw_list.h"
 
 namespace hs::gl {
 
@@ -48,6 +51,19 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id_);
 }
 
+InstanceBuffer::~InstanceBuffer() {
+    if (id_) glDeleteBuffers(1, &id_);
+}
+
+void InstanceBuffer::Upload(const void* data, size_t bytes) {
+    if (!id_) glGenBuffers(1, &id_);
+    glBindBuffer(GL_ARRAY_BUFFER, id_);
+    // A fresh store each time, so the driver need not wait for the last pass's draws.
+    capacity_ = std::max(capacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
 Mesh::~Mesh() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -74,11 +90,28 @@ void Mesh::Upload(const MeshData& data) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, u));
     glBindVertexArray(0);
     count_ = GLsizei(data.indices.size());
+    radius_ = 0;
+    for (const MeshVertex& v : data.vertices) radius_ = std::max(radius_, glm::length(v.position));
 }
 
 void Mesh::Draw() const {
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+}
+
+void Mesh::DrawInstanced(const InstanceBuffer& instances, size_t first, size_t count) const {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.id());
+    // Without a base instance in GL 3.3 and ES 3.0, the run starts where the pointers do.
+    const size_t base = first * sizeof(InstanceData);
+    const GLsizei stride = sizeof(InstanceData);
+    for (GLuint c = 0; c < 5; ++c) {
+        const GLuint at = kInstanceLocation + c;
+        glEnableVertexAttribArray(at);
+        glVertexAttribPointer(at, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + c * sizeof(glm::vec4)));
+        glVertexAttribDivisor(at, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
 
 }  // namespace hs::gl

@@ -29,6 +29,8 @@ public:
     Pixels ReadPixels(int width, int height) const;
 
     const Font& font() const { return font_; }
+    void SetQuality(Quality q) { world_.SetQuality(q); }
+    Quality quality() const { return world_.quality(); }
     // Where the mini-map sits in a window of that size when its object has no UiRect.
     static Rect MapRect(float width, float height, float scale);
 

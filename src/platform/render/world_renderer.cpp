@@ -17,18 +17,21 @@ const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormal;
+layout(location = 10) in mat4 iModel;
+layout(location = 14) in vec4 iColour;
 uniform mat4 uViewProj;
-uniform float uTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vColour;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormal * aNormal;
-    vUv = aUv * uTiling;
+    // The cofactor matrix: the inverse transpose up to a scale, which normalising removes.
+    mat3 m = mat3(iModel);
+    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+    vUv = aUv * iColour.w;
+    vColour = iColour.rgb;
     gl_Position = uViewProj * world;
 }
 )";
@@ -37,8 +40,8 @@ const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vColour;
 uniform sampler2D uTexture;
-uniform vec3 uColour;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
@@ -49,7 +52,7 @@ uniform vec3 uEye;
 out vec4 outColour;
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 albedo = uColour * texture(uTexture, vUv).rgb;
+    vec3 albedo = vColour * texture(uTexture, vUv).rgb;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 light = ambient + uLightColour * max(dot(n, -uLightDir), 0.0);
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -119,16 +122,16 @@ View View::TopDown(Vec3 centre, float range, const Rect& viewport) {
 
 bool WorldRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !sky_.Build(kSkyVertex, kSkyFragment, error)) return false;
-    u_ = {lit_.Uniform("uModel"),      lit_.Uniform("uNormal"),      lit_.Uniform("uViewProj"),
-          lit_.Uniform("uColour"),     lit_.Uniform("uTiling"),      lit_.Uniform("uLightDir"),
-          lit_.Uniform("uLightColour"), lit_.Uniform("uSkyAmbient"), lit_.Uniform("uGroundAmbient"),
-          lit_.Uniform("uFogColour"),  lit_.Uniform("uFog"),         lit_.Uniform("uEye")};
+    u_ = {lit_.Uniform("uViewProj"),   lit_.Uniform("uLightDir"),  lit_.Uniform("uLightColour"),
+          lit_.Uniform("uSkyAmbient"), lit_.Uniform("uGroundAmbient"), lit_.Uniform("uFogColour"),
+          lit_.Uniform("uFog"),        lit_.Uniform("uEye")};
     s_ = {sky_.Uniform("uInverse"), sky_.Uniform("uEye"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon"),
           sky_.Uniform("uGround")};
     for (int k = 0; k < int(meshes_.size()); ++k) {
         meshes_[size_t(k)] = std::make_unique<gl::Mesh>();
         meshes_[size_t(k)]->Upload(BuildPrimitive(Primitive(k)));
     }
+    glVertexAttrib1f(gl::kOcclusionLocation, 1);
     glGenVertexArrays(1, &skyVao_);
     return true;
 }
@@ -147,14 +150,30 @@ void WorldRenderer::DrawSky(const View& v, const Lighting& l) {
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawMesh(Primitive shape, const glm::mat4& model, const Material& m) {
-    glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(u_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    SetVec3(u_.colour, m.color);
-    glUniform1f(u_.tiling, m.tiling);
-    textures_.ForMaterial(m).Bind(0);
-    meshes_[size_t(shape)]->Draw();
+void WorldRenderer::Gather(const World& world, float time) {
+    list_.Clear();
+    auto add = [&](Primitive shape, const glm::mat4& model, const Material& m) {
+        const gl::Mesh& mesh = *meshes_[size_t(shape)];
+        list_.Add(mesh, mesh.radius(), textures_.ForMaterial(m), model, m.color, m.tiling);
+    };
+    MeshRenderer::All().ForEach(world, [&](MeshRenderer& m) {
+        glm::mat4 model = WorldMatrix(m.object()) * glm::translate(glm::mat4(1), m.offset) *
+                          glm::scale(glm::mat4(1), m.size);
+        add(m.primitive, model, m.material);
+    });
+    CharacterFigure::All().ForEach(world, [&](CharacterFigure& f) {
+        glm::mat4 base = WorldMatrix(f.object());
+        f.BuildParts(time, parts_);
+        for (const FigurePart& p : parts_) add(p.shape, base * p.local, p.material);
+    });
+}
+
+void WorldRenderer::DrawSelected() {
+    instances_.Upload(list_.instances().data(), list_.instances().size() * sizeof(InstanceData));
+    for (const Batch& b : list_.batches()) {
+        b.texture->Bind(0);
+        b.mesh->DrawInstanced(instances_, b.first, b.count);
+    }
 }
 
 void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, float time) {
@@ -168,13 +187,21 @@ void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, f
     glDisable(GL_BLEND);
     if (v.sky) DrawSky(v, l);
 
+    Gather(world, time);
+    const glm::mat4 viewProj = v.projection * v.view;
+    Reach reach;
+    reach.eye = v.eye;
+    // Past the fog's end nothing shows; small props go well before it.
+    if (v.fog) reach.farthest = l.environment.fogEnd;
+    reach.smallest = 1 / LevelOf(quality_).drawDistance;
+    list_.Select(Frustum(viewProj), reach);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // counter-clockwise seen from outside, in a left-handed world
     lit_.Use();
-    glm::mat4 viewProj = v.projection * v.view;
     glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     SetVec3(u_.lightDir, glm::normalize(l.direction));
     SetVec3(u_.lightColour, l.color);
@@ -186,17 +213,8 @@ void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, f
     else
         glUniform2f(u_.fog, 1e9f, 2e9f);
     SetVec3(u_.eye, v.eye);
-
-    MeshRenderer::All().ForEach(world, [&](MeshRenderer& m) {
-        glm::mat4 model = WorldMatrix(m.object()) * glm::translate(glm::mat4(1), m.offset) *
-                          glm::scale(glm::mat4(1), m.size);
-        DrawMesh(m.primitive, model, m.material);
-    });
-    CharacterFigure::All().ForEach(world, [&](CharacterFigure& f) {
-        glm::mat4 base = WorldMatrix(f.object());
-        f.BuildParts(time, parts_);
-        for (const FigurePart& p : parts_) DrawMesh(p.shape, base * p.local, p.material);
-    });
+    DrawSelected();
+    glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
 

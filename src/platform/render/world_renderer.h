@@ -1,6 +1,7 @@
 #pragma once
-// Draws the 3D world for one view: the sky gradient, then every enabled
-// MeshRenderer and CharacterFigure, lit by the scene's directional light and
+// Draws the 3D world for one view: the sky gradient, then the enabled
+// MeshRenderers and CharacterFigures that the view can see, instanced in
+// batches of one mesh and texture, lit by the scene's directional light and
 // ambient, fading into the distance fog.
 #include <array>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/render/character_figure.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/gpu.h"
 #include "platform/render/lighting.h"
+#include "platform/render/render_quality.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture_library.h"
 #include "platform/ui/ui_rect.h"
@@ -41,23 +44,30 @@ class WorldRenderer {
 public:
     bool Init(std::string& error);
     void Draw(const World& world, const View& view, const Lighting& lighting, float time);
+    void SetQuality(Quality q) { quality_ = q; }
+    Quality quality() const { return quality_; }
 
 private:
     void DrawSky(const View& view, const Lighting& lighting);
-    void DrawMesh(Primitive shape, const glm::mat4& model, const Material& material);
+    // Every mesh instance of the world into list_.
+    void Gather(const World& world, float time);
+    // list_'s selection, batch by batch.
+    void DrawSelected();
 
+    Quality quality_ = Quality::Medium;
     gl::Shader lit_, sky_;
     std::array<std::unique_ptr<gl::Mesh>, 5> meshes_;
     TextureLibrary textures_;
     GLuint skyVao_ = 0;
     struct {
-        GLint model, normal, viewProj, colour, tiling, lightDir, lightColour, skyAmbient, groundAmbient, fogColour,
-            fog, eye;
+        GLint viewProj, lightDir, lightColour, skyAmbient, groundAmbient, fogColour, fog, eye;
     } u_{};
     struct {
         GLint inverse, eye, top, horizon, ground;
     } s_{};
     std::vector<FigurePart> parts_;  // reused each frame
+    DrawList list_;
+    gl::InstanceBuffer instances_;
 };
 
 }  // namespace hs

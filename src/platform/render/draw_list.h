@@ -1,0 +1,78 @@
+#pragma once
+// What the world shows in one frame, as mesh instances: each with its world
+// matrix, colour and bounding sphere. A pass (the camera, a shadow cascade)
+// selects the instances it can see and draws them in batches of one mesh
+// and one texture, so repeated props cost one instanced draw call between
+// them. The vectors are kept from frame to frame: once grown, a frame
+// allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/core/math.h"
+#include "platform/render/frustum.h"
+
+namespace hs {
+
+namespace gl {
+class Mesh;
+class Texture;
+}  // namespace gl
+
+// One instance as the shaders read it.
+struct InstanceData {
+    glm::mat4 model;
+    glm::vec4 colour;  // linear rgb; w: texture repeats per mesh unit
+};
+
+struct Batch {
+    const gl::Mesh* mesh;
+    const gl::Texture* texture;
+    uint32_t first, count;  // a run of the pass's instances
+};
+
+// What a pass leaves out: anything beyond `farthest` metres (its near side),
+// and anything nearer that looks smaller than `smallest` (radius over
+// distance), so small props go before large buildings do.
+struct Reach {
+    Vec3 eye{0, 0, 0};
+    float farthest = 1e9f;
+    float smallest = 0;
+};
+
+class DrawList {
+public:
+    void Clear();
+    void Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture, const glm::mat4& model,
+             Vec3 linearColour, float tiling);
+
+    // The instances of this frame that `frustum` touches within `reach`,
+    // batched by mesh and texture; near to far inside a batch, so the depth
+    // test saves the shading of what is hidden.
+    void Select(const Frustum& frustum, const Reach& reach);
+
+    const std::vector<InstanceData>& instances() const { return selected_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    size_t size() const { return items_.size(); }
+
+private:
+    struct Item {
+        const gl::Mesh* mesh;
+        const gl::Texture* texture;
+        Vec3 centre;
+        float radius;
+        InstanceData data;
+    };
+    struct Pick {
+        uint64_t order;  // batch first, then distance
+        uint32_t item;
+    };
+    std::vector<Item> items_;
+    std::vector<Pick> picks_;
+    std::vector<InstanceData> selected_;
+    std::vector<Batch> batches_;
+    std::vector<const void*> keys_;  // distinct meshes and textures seen, in order of first sight
+};
+
+}  // namespace hs
