@@ -17,7 +17,7 @@ HS_REGISTER(Bathroom, Component) {
 void Bathroom::Start() { GM = GameManager::Find(object().world()); }
 
 void Bathroom::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     ThisParticle->SetActive(false);
     SetEachActive(ObjectsOnOff, false);
     StartRoutine(GoScene());

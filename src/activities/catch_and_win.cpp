@@ -16,7 +16,7 @@ HS_REGISTER(CatchAndWin, Component) {
 void CatchAndWin::Start() { Counter = 0; }
 
 void CatchAndWin::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     AnimatorOf(*MyPlayer).SetBool("run", false);
     StopWalker(*MyPlayer);
     ++Counter;

@@ -17,7 +17,7 @@ HS_REGISTER(DogWalk, Component) {
 }
 
 void DogWalk::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kDogWalk) return;
+    if (other.tag() != tags::kDogWalk) return;
     Require<Animation>(*Dog).CrossFade(idle);
     LogLine("a");
     if (i < int32_t(WalkPlaces.size()) - 1)

@@ -28,7 +28,7 @@ HS_REGISTER(DropSchool, Component) {
 void DropSchool::Start() { GM = GameManager::Find(object().world()); }
 
 void DropSchool::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     OwnVolumeOff(*this);
     SetDrag(other, kStopDrag);
     temp = &other;

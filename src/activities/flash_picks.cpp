@@ -22,11 +22,11 @@ static constexpr float kFadeStep = 0.03f;
 void FlashPicks::Start() { GM = GameManager::Find(object().world()); }
 
 void FlashPicks::OnTriggerStay(Object& other) {
-    if (other.tag == tags::kPlayer) PickBtn->SetActive(true);
+    if (other.tag() == tags::kPlayer) PickBtn->SetActive(true);
 }
 
 void FlashPicks::OnTriggerExit(Object& other) {
-    if (other.tag == tags::kPlayer) PickBtn->SetActive(false);
+    if (other.tag() == tags::kPlayer) PickBtn->SetActive(false);
 }
 
 void FlashPicks::pickAllItems() {

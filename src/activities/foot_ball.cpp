@@ -114,9 +114,9 @@ void FootBall::PutBackAtRest() {
 void FootBall::ShowGoalsRemaining() { Ins->text = std::to_string(count) + " Goals Remaining"; }
 
 void FootBall::OnCollisionEnter(Object& other) {
-    if (other.tag == tags::kDefended) {
+    if (other.tag() == tags::kDefended) {
         Defended->SetActive(true);
-    } else if (other.tag == tags::kGoal) {
+    } else if (other.tag() == tags::kGoal) {
         Defended->SetActive(false);
         Win->SetActive(true);
         if (hit) {

@@ -11,7 +11,7 @@ HS_REGISTER(GotoChef, Component) {
 }
 
 void GotoChef::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     PM->ShuruKroPizza();
     if (Next) Next->SetActive(true);
     DestroyOwnObject(*this);

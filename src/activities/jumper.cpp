@@ -14,11 +14,11 @@ HS_REGISTER(Jumper, Component) {
 }
 
 void Jumper::OnTriggerEnter(Object& other) {
-    if (other.tag == tags::kOtherPlayers) {
+    if (other.tag() == tags::kOtherPlayers) {
         LogLine("{}", other.name);
         AnimatorOf(other).Play("jump_start");
     }
-    if (other.tag == tags::kPlayer) {
+    if (other.tag() == tags::kPlayer) {
         JumpText->SetActive(true);
         Invoke("textOff", 2);
     }

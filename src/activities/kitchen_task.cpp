@@ -32,7 +32,7 @@ void KitchenTask::Start() {
 }
 
 void KitchenTask::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     StartRoutine(WaitforTask());
     // The marker is the volume's first child: switching it off takes it off the map.
     FirstChildOf(object()).SetActive(false);

@@ -23,7 +23,7 @@ HS_REGISTER(PickKids, Component) {
 void PickKids::Start() { GM = GameManager::Find(object().world()); }
 
 void PickKids::OnTriggerEnter(Object& other) {
-    if (other.tag == tags::kPlayer) StartRoutine(PickingKids());
+    if (other.tag() == tags::kPlayer) StartRoutine(PickingKids());
 }
 
 Routine PickKids::PickingKids() {

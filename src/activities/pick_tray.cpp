@@ -12,7 +12,7 @@ HS_REGISTER(PickTray, TrayChore) {
 }
 
 void PickTray::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     Character = &other;
     SetCarryingPose(other, true);
     Invoke("EnableDisables", DelayTime);

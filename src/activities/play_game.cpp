@@ -32,8 +32,8 @@ void PlayGame::Start() {
 }
 
 void PlayGame::OnTriggerStay(Object& other) {
-    if (other.tag == tags::kFootBall) ballIn = true;
-    if (other.tag == tags::kPlayer) {
+    if (other.tag() == tags::kFootBall) ballIn = true;
+    if (other.tag() == tags::kPlayer) {
         playerIn = true;
         GM->MainCamera->SetActive(false);
         GM->GuiOff();
@@ -42,8 +42,8 @@ void PlayGame::OnTriggerStay(Object& other) {
 }
 
 void PlayGame::OnTriggerExit(Object& other) {
-    if (other.tag == tags::kFootBall) ballIn = false;
-    if (other.tag == tags::kPlayer) playerIn = false;
+    if (other.tag() == tags::kFootBall) ballIn = false;
+    if (other.tag() == tags::kPlayer) playerIn = false;
 }
 
 void PlayGame::Update() {

@@ -21,7 +21,7 @@ HS_REGISTER(PrizeDistribution, Component) {
 void PrizeDistribution::Start() { GM = GameManager::Find(object().world()); }
 
 void PrizeDistribution::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     OwnVolumeOff(*this);
     GM->EyeBlinkCutScene("Best Performances Prize Distribution", 4);
     StartRoutine(TakePrize());

@@ -17,7 +17,7 @@ HS_REGISTER(ServeBreakfast, Component) {
 }
 
 void ServeBreakfast::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     Player = &other;
     SetCarryingPose(other, true);
     EnableTray->SetActive(true);

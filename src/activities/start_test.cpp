@@ -16,7 +16,7 @@ HS_REGISTER(StartTest, Component) {
 void StartTest::Start() { GM = GameManager::Find(object().world()); }
 
 void StartTest::OnTriggerEnter(Object& other) {
-    if (other.tag == tags::kPlayer) StartRoutine(StartingTestScene());
+    if (other.tag() == tags::kPlayer) StartRoutine(StartingTestScene());
 }
 
 Routine StartTest::StartingTestScene() {

@@ -18,7 +18,7 @@ HS_REGISTER(WashHands, Component) {
 void WashHands::Start() { GM = GameManager::Find(object().world()); }
 
 void WashHands::OnTriggerEnter(Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     object().world().Destroy(&FirstChildOf(object()));
     StartRoutine(WashingHands());
     OwnVolumeOff(*this);

@@ -313,7 +313,7 @@ int RunWindow(const WindowOptions& options) {
         if (recorder) recorder->Frame(dt);
         ++frame;
         // Between frames, the pointer works on what is on screen now.
-        layout.Build(engine.world(), float(w), float(h), o.interfaceScale);
+        layout.Refresh(engine.world(), float(w), float(h), o.interfaceScale);
         if (uiMap) uiMap->Update(engine.sceneName(), frame, layout, cards);
         if (screenshotWanted) {
             SaveScreenshot(renderer, w, h, ScreenshotPath(dataDir));

@@ -256,12 +256,11 @@ void SessionRecorder::Finish() {
     for (const auto& [key, value] : engine_.prefs().All())
         out_ << "expect prefs." << (IsPlainName(key) ? key : Quoted(key)) << " == " << value
              << "\n";
-    engine_.world().ForEachObject([&](Object& o) {
-        if (!o.activeInHierarchy() || o.tag != kPlayerTag) return;
-        Vec3 p = o.position();
-        out_ << fmt::format("near {} {:.4f} {:.4f} {:.4f} within {}\n", PathOf(o), p.x, p.y, p.z,
+    for (const Object* o : engine_.world().FindWithTag(kPlayerTag, /*includeInactive=*/false)) {
+        Vec3 p = o->position();
+        out_ << fmt::format("near {} {:.4f} {:.4f} {:.4f} within {}\n", PathOf(*o), p.x, p.y, p.z,
                             kPlayerTolerance);
-    });
+    }
     out_.flush();
 }
 

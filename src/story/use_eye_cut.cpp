@@ -16,7 +16,7 @@ HS_REGISTER(UseEyeCut, hs::Component) {
 void UseEyeCut::Start() { GM = GameManager::Find(object().world()); }
 
 void UseEyeCut::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != "Player") return;
+    if (other.tag() != "Player") return;
     GM->Controls->SetActive(false);
     GM->EyeBlinkCutScene(Statement, Time);
     StartRoutine(EnablesDisables());

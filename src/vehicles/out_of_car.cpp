@@ -10,7 +10,7 @@ HS_REGISTER(OutOfCar, hs::Component) {
 void OutOfCar::Start() { GM = GameManager::Find(engine().world()); }
 
 void OutOfCar::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != "Player") return;
+    if (other.tag() != "Player") return;
     if (Next) Next->SetActive(true);
     engine().world().Destroy(&object());
 }

@@ -8,6 +8,6 @@ HS_REGISTER(RaceFinish, hs::Component) { c.field("GM", &RaceFinish::GM); }
 void RaceFinish::Start() { GM = GameManager::Find(engine().world()); }
 
 void RaceFinish::OnTriggerEnter(hs::Object& other) {
-    if (other.tag == tags::kPlayer) GM->LevelComplete();
-    if (other.tag == tags::kOtherPlayers) GM->failLevel();
+    if (other.tag() == tags::kPlayer) GM->LevelComplete();
+    if (other.tag() == tags::kOtherPlayers) GM->failLevel();
 }

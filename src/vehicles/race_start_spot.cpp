@@ -11,12 +11,12 @@ HS_REGISTER(RaceStartSpot, hs::Component) {
 void RaceStartSpot::Start() { GM = GameManager::Find(engine().world()); }
 
 void RaceStartSpot::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != tags::kPlayer || !StartLine->activeSelf()) return;
+    if (other.tag() != tags::kPlayer || !StartLine->activeSelf()) return;
     GM->LevelNineRace->SetActive(true);
 }
 
 void RaceStartSpot::OnTriggerExit(hs::Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     GM->LevelNineRace->SetActive(false);
     if (!StartLine->activeSelf()) object().SetActive(false);
 }

@@ -8,9 +8,9 @@ HS_REGISTER(SitPlayer, hs::Component) { c.field("GM", &SitPlayer::GM); }
 void SitPlayer::Start() { GM = GameManager::Find(engine().world()); }
 
 void SitPlayer::OnTriggerStay(hs::Object& other) {
-    if (other.tag == tags::kPlayer) GM->CarInButton->SetActive(true);
+    if (other.tag() == tags::kPlayer) GM->CarInButton->SetActive(true);
 }
 
 void SitPlayer::OnTriggerExit(hs::Object& other) {
-    if (other.tag == tags::kPlayer) GM->CarInButton->SetActive(false);
+    if (other.tag() == tags::kPlayer) GM->CarInButton->SetActive(false);
 }

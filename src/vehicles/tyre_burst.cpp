@@ -14,7 +14,7 @@ HS_REGISTER(TyreBurst, hs::Component) {
 void TyreBurst::Start() { GM = GameManager::Find(engine().world()); }
 
 void TyreBurst::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != "Player") return;
+    if (other.tag() != "Player") return;
     hs::Require<hs::Rigidbody>(other).drag = kBurstDrag;
     GM->CarCamera->SetActive(false);
     GM->CarControlsCanvas->SetEnabled(false);

@@ -14,7 +14,7 @@ HS_REGISTER(Checkpoint, hs::Component) {
 void Checkpoint::Start() { GM = GameManager::Find(object().world()); }
 
 void Checkpoint::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     object().world().Destroy(&object());
     if (BoostTime) GM->timer += kTimeBonusSeconds;
     if (!NoPoint) nextCheckpoint->SetActive(true);

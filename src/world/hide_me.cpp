@@ -6,5 +6,5 @@
 HS_REGISTER(HideMe, hs::Component) {}
 
 void HideMe::OnTriggerEnter(hs::Object& other) {
-    if (other.tag == tags::kOtherPlayers) other.SetActive(false);
+    if (other.tag() == tags::kOtherPlayers) other.SetActive(false);
 }

@@ -16,7 +16,7 @@ static constexpr float kCarFinishDrag = 6;
 void LevelFinisher::Start() { GM = GameManager::Find(object().world()); }
 
 void LevelFinisher::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     if (CarFinish) {
         // The car is the player's one body with physics: the father on foot
         // has none, and a goal to be reached by car waits for the car.

@@ -15,16 +15,16 @@ void MainDoor::Start() {
 }
 
 void MainDoor::OnTriggerStay(hs::Object& other) {
-    if (other.tag == tags::kPlayer) {
+    if (other.tag() == tags::kPlayer) {
         if (UnLocked)
             open_.Set(true);
         else
             GM->DoorLockedPanel->SetActive(true);
     }
-    if (other.tag == tags::kOtherPlayers) open_.Set(true);
+    if (other.tag() == tags::kOtherPlayers) open_.Set(true);
 }
 
 void MainDoor::OnTriggerExit(hs::Object& other) {
-    if (other.tag == tags::kPlayer && UnLocked) open_.Set(false);
-    if (other.tag == tags::kOtherPlayers) open_.Set(false);
+    if (other.tag() == tags::kPlayer && UnLocked) open_.Set(false);
+    if (other.tag() == tags::kOtherPlayers) open_.Set(false);
 }

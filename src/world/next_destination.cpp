@@ -7,5 +7,5 @@
 HS_REGISTER(NextDestination, hs::Component) { c.field("Next", &NextDestination::Next); }
 
 void NextDestination::OnTriggerEnter(hs::Object& other) {
-    if (other.tag == tags::kOtherPlayers) Require<NavMeshTest>(other).Destination = Next;
+    if (other.tag() == tags::kOtherPlayers) Require<NavMeshTest>(other).Destination = Next;
 }

@@ -14,5 +14,5 @@ static_assert(!HS_OVERRIDES(PickMe, Awake) && !HS_OVERRIDES(PickMe, OnEnable) &&
               !HS_OVERRIDES(PickMe, OnDestroy));
 
 void PickMe::OnTriggerEnter(hs::Object& other) {
-    if (other.tag == tags::kPlayer) object().world().Destroy(&object());
+    if (other.tag() == tags::kPlayer) object().world().Destroy(&object());
 }

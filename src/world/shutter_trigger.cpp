@@ -7,9 +7,9 @@ HS_REGISTER(ShutterTrigger, hs::Component) { c.field("Shutter", &ShutterTrigger:
 void ShutterTrigger::Start() { up_ = AnimatorFlag(AnimatorOf(*Shutter), "up"); }
 
 void ShutterTrigger::OnTriggerStay(hs::Object& other) {
-    if (other.tag == tags::kPlayer) up_.Set(true);
+    if (other.tag() == tags::kPlayer) up_.Set(true);
 }
 
 void ShutterTrigger::OnTriggerExit(hs::Object& other) {
-    if (other.tag == tags::kPlayer) up_.Set(false);
+    if (other.tag() == tags::kPlayer) up_.Set(false);
 }

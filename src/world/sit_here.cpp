@@ -14,7 +14,7 @@ HS_REGISTER(SitHere, hs::Component) {
 void SitHere::Start() { GM = GameManager::Find(object().world()); }
 
 void SitHere::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     other.SetPosition(object().position());
     other.SetRotation(object().rotation());
     GM->Controls->SetActive(false);

@@ -7,7 +7,7 @@
 HS_REGISTER(TriggerOff, hs::Component) { c.field("GM", &TriggerOff::GM); }
 
 void TriggerOff::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != tags::kPlayer) return;
+    if (other.tag() != tags::kPlayer) return;
     GM->timer += kTimeBonusSeconds;
     object().world().Destroy(&object());
 }

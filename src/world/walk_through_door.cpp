@@ -66,7 +66,7 @@ hs::Vec3 WalkThroughDoor::LinedUp(const Object& body, const hs::Quat& way) const
 }
 
 void WalkThroughDoor::OnTriggerEnter(Object& other) {
-    if (other.tag == tags::kPlayer) {
+    if (other.tag() == tags::kPlayer) {
         Player = &other;
         SetVolume(false);
         WalkPace(AnimatorOf(other));
@@ -80,11 +80,11 @@ void WalkThroughDoor::OnTriggerEnter(Object& other) {
         StartRoutine(CloseDoor());
     }
     if (!kind().opensForOthers) return;
-    if (other.tag == tags::kOtherPlayers) {
+    if (other.tag() == tags::kOtherPlayers) {
         doorFlag_.Set(true);
         StartRoutine(OtherCloseDoor());
     }
-    if (other.tag == tags::kTCam) {
+    if (other.tag() == tags::kTCam) {
         doorFlag_.Set(true);
         StartRoutine(TClose());
     }

@@ -79,7 +79,7 @@ template <class C>
 C* PlayerWith(const World& world, const char* what) {
     C* found = nullptr;
     for (Component* c : world.FindAll(C::StaticClass(), false)) {
-        if (!c->isActiveAndEnabled() || c->object().tag != "Player") continue;
+        if (!c->isActiveAndEnabled() || c->object().tag() != "Player") continue;
         if (found)
             throw Failure(fmt::format("two of {}: {} and {}", what, found->object().Path(), c->object().Path()));
         found = static_cast<C*>(c);
@@ -218,16 +218,17 @@ class WalkPilot {
 class RoadGraph {
   public:
     explicit RoadGraph(const World& world) {
-        world.ForEachObject([&](Object& o) {
+        for (Object* road : world.FindWithTag("Road", /*includeInactive=*/true)) {
+            Object& o = *road;
             auto* box = o.GetComponent<NavSurfaceSource>();
-            if (o.tag != "Road" || !box) return;
+            if (!box) continue;
             Vec3 scale = WorldScale(o), size = box->size * scale;
             bool alongX = size.x >= size.z;
             Vec2 centre = Flat(o.TransformPoint(box->center));
             Vec2 axis = glm::normalize(Flat(alongX ? o.right() : o.forward()));
             float half = (alongX ? size.x : size.z) / 2;
             roads_.push_back({centre - axis * half, centre + axis * half, {}});
-        });
+        }
         if (roads_.empty()) throw Failure("no roads (objects tagged Road with a NavSurfaceSource) to drive on");
         for (auto& r : roads_) {
             r.stops.push_back({0, AddNode(r.a)});

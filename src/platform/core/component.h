@@ -86,6 +86,7 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     uint32_t bucketIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    uint32_t memberIndex_ = UINT32_MAX;  // in the world's list of its class, while attached
     std::vector<uint32_t> routines_;
     std::vector<std::pair<const void*, uint64_t>> invokes_;  // (op, ticket) not yet fired
 };

@@ -7,6 +7,14 @@
 
 namespace hs {
 
+void Object::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    ++world_->changes_;
+    if (attached_) world_->UnfileTag(*this);
+    tag_ = std::move(tag);
+    if (attached_) world_->FileTag(*this);
+}
+
 void Object::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
@@ -41,6 +49,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         world_->roots_.erase(std::find(world_->roots_.begin(), world_->roots_.end(), this));
     }
     parent_ = parent;
+    ++world_->changes_;
     if (parent_) {
         parent_->children_.push_back(this);
     } else if (attached_) {

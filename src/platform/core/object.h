@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, a tag, an active flag, a place in the hierarchy, a
 // transform and components. Objects live in the World, which owns them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@ class World;
 class Object : public Tracked {
 public:
     std::string name;
-    std::string tag = "Untagged";
+
+    const std::string& tag() const { return tag_; }
+    // The world keeps the objects of each tag, so tags change only through here.
+    void SetTag(std::string tag);
 
     World& world() const { return *world_; }
 
@@ -88,6 +92,9 @@ private:
     void RefreshActive(bool parentActive);
 
     World* world_ = nullptr;
+    std::string tag_ = "Untagged";
+    uint32_t tagBucket_ = UINT32_MAX;  // in the world's objects by tag, while attached
+    uint32_t tagIndex_ = UINT32_MAX;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

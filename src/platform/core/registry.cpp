@@ -37,7 +37,17 @@ const ClassInfo* Registry::Find(std::string_view name) const {
 
 uint32_t Registry::Add(const ClassInfo* info) {
     classes_.push_back(info);
+    kinds_.clear();
     return uint32_t(classes_.size() - 1);
+}
+
+const std::vector<uint32_t>& Registry::KindsOf(const ClassInfo& cls) const {
+    if (kinds_.size() != classes_.size()) {
+        kinds_.assign(classes_.size(), {});
+        for (uint32_t i = 0; i < classes_.size(); ++i)
+            for (const ClassInfo* c = classes_[i]; c; c = c->base) kinds_[c->index].push_back(i);
+    }
+    return kinds_[cls.index];
 }
 
 }  // namespace hs

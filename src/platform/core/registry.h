@@ -68,9 +68,12 @@ public:
     const ClassInfo* Find(std::string_view name) const;
     const std::vector<const ClassInfo*>& All() const { return classes_; }
     uint32_t Add(const ClassInfo* info);
+    // The indices of `cls` and of every class derived from it.
+    const std::vector<uint32_t>& KindsOf(const ClassInfo& cls) const;
 
 private:
     std::vector<const ClassInfo*> classes_;
+    mutable std::vector<std::vector<uint32_t>> kinds_;  // by class index, rebuilt when a class is added
 };
 
 template <class T>

@@ -232,7 +232,9 @@ public:
             apply(Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>()));
         };
         text("name", o.name);
-        text("tag", o.tag);
+        std::string tag = o.tag();
+        text("tag", tag);
+        o.SetTag(std::move(tag));
         bool active = o.activeSelf();
         flag("active", active);
         if (!active) o.SetActive(false);

@@ -15,6 +15,7 @@ World::~World() {
 Object* World::CreateObject(std::string name, Object* parent) {
     Object* o = CreateDetached(std::move(name), parent);
     o->attached_ = parent ? parent->attached_ : true;
+    if (o->attached_) FileTag(*o);
     if (!parent) roots_.push_back(o);
     o->RefreshActive(parent ? parent->activeInHierarchy_ : true);
     return o;
@@ -37,10 +38,12 @@ void World::AttachRoot(Object* root, Object* parent) {
     // lifecycle from the root down.
     std::function<void(Object&)> attach = [&](Object& o) {
         o.attached_ = true;
+        FileTag(o);
         for (auto& c : o.components_) OnComponentAdded(*c);
         for (auto* ch : o.children_) attach(*ch);
     };
     attach(*root);
+    ++changes_;
     if (parent) {
         root->parent_ = parent;
         parent->children_.push_back(root);
@@ -78,6 +81,8 @@ void World::OnComponentAdded(Component& c) {
         c.bucketIndex_[s] = uint32_t(byClass[cls.index].size());
         byClass[cls.index].push_back(&c);
     }
+    FileMember(c);
+    ++changes_;
     if (!o.activeInHierarchy_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
@@ -90,6 +95,8 @@ void World::OnComponentAdded(Component& c) {
 }
 
 void World::BecameActive(Object& o) {
+    ++changes_;
+    SetMembersActive(o, true);
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
         Component& c = *o.components_[i];
         if (c.destroyQueued_) continue;
@@ -106,6 +113,8 @@ void World::BecameActive(Object& o) {
 }
 
 void World::BecameInactive(Object& o) {
+    ++changes_;
+    SetMembersActive(o, false);
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         c.StopAllRoutines();
@@ -115,6 +124,7 @@ void World::BecameInactive(Object& o) {
 }
 
 void World::ComponentEnabledChanged(Component& c, bool on) {
+    ++changes_;
     uint32_t steps = c.classInfo().steps;
     if (on) {
         if (!c.awoken_) {
@@ -222,6 +232,68 @@ void World::RemoveFromLists(Component& c) {
         v.pop_back();
         c.bucketIndex_[s] = UINT32_MAX;
     }
+    UnfileMember(c);
+    ++changes_;
+}
+
+void World::FileMember(Component& c) {
+    if (c.memberIndex_ != UINT32_MAX) return;
+    uint32_t cls = c.classInfo().index;
+    if (members_.size() <= cls) members_.resize(cls + 1);
+    auto& items = members_[cls].items;
+    c.memberIndex_ = uint32_t(items.size());
+    items.push_back(&c);
+    if (c.object().activeInHierarchy_) SetMembersActive(c.object(), true);
+}
+
+// Moves the object's components between the active and inactive parts of
+// their class lists, by swapping with the first inactive (or last active) one.
+void World::SetMembersActive(Object& o, bool active) {
+    for (auto& owned : o.components_) {
+        Component& c = *owned;
+        uint32_t idx = c.memberIndex_;
+        if (idx == UINT32_MAX) continue;
+        Members& m = members_[c.classInfo().index];
+        if (active == (idx < m.active)) continue;
+        uint32_t to = active ? m.active++ : --m.active;
+        std::swap(m.items[idx], m.items[to]);
+        m.items[idx]->memberIndex_ = idx;
+        c.memberIndex_ = to;
+    }
+}
+
+void World::UnfileMember(Component& c) {
+    uint32_t idx = c.memberIndex_;
+    if (idx == UINT32_MAX) return;
+    Members& m = members_[c.classInfo().index];
+    if (idx < m.active) {
+        uint32_t last = --m.active;
+        std::swap(m.items[idx], m.items[last]);
+        m.items[idx]->memberIndex_ = idx;
+        idx = last;
+    }
+    m.items[idx] = m.items.back();
+    m.items[idx]->memberIndex_ = idx;
+    m.items.pop_back();
+    c.memberIndex_ = UINT32_MAX;
+}
+
+void World::FileTag(Object& o) {
+    if (o.tagBucket_ != UINT32_MAX) return;
+    auto bucket = std::find_if(tags_.begin(), tags_.end(), [&](const TagMembers& t) { return t.tag == o.tag_; });
+    if (bucket == tags_.end()) bucket = tags_.insert(tags_.end(), TagMembers{o.tag_, {}});
+    o.tagBucket_ = uint32_t(bucket - tags_.begin());
+    o.tagIndex_ = uint32_t(bucket->objects.size());
+    bucket->objects.push_back(&o);
+}
+
+void World::UnfileTag(Object& o) {
+    if (o.tagBucket_ == UINT32_MAX) return;
+    auto& objects = tags_[o.tagBucket_].objects;
+    objects[o.tagIndex_] = objects.back();
+    objects[o.tagIndex_]->tagIndex_ = o.tagIndex_;
+    objects.pop_back();
+    o.tagBucket_ = o.tagIndex_ = UINT32_MAX;
 }
 
 // Runs the leaving steps of a subtree, children first, and unlinks it.
@@ -235,6 +307,8 @@ void World::Remove(Object* o) {
         if (c->awoken_ && (steps & kStepOnDestroy)) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         RemoveFromLists(*c);
     }
+    UnfileTag(*o);
+    ++changes_;
     o->activeInHierarchy_ = false;
     if (o->parent_) {
         std::erase(o->parent_->children_, o);
@@ -286,23 +360,12 @@ void World::UnloadScene() {
     FlushDestroyed();
 }
 
-bool World::ForEachObjectUntil(const std::function<bool(Object&)>& fn) const {
-    std::function<bool(Object&)> walk = [&](Object& o) {
-        if (fn(o)) return true;
-        for (auto* ch : o.children_)
-            if (walk(*ch)) return true;
-        return false;
-    };
-    for (auto* r : roots_)
-        if (walk(*r)) return true;
-    return false;
-}
-
 void World::ForEachObject(const std::function<void(Object&)>& fn) const {
-    ForEachObjectUntil([&](Object& o) {
+    std::function<void(Object&)> walk = [&](Object& o) {
         fn(o);
-        return false;
-    });
+        for (auto* ch : o.children_) walk(*ch);
+    };
+    for (auto* r : roots_) walk(*r);
 }
 
 Object* World::FindByPath(std::string_view path) const {
@@ -317,13 +380,48 @@ Object* World::FindByPath(std::string_view path) const {
     return nullptr;
 }
 
+// The place of an object in scene order: its index among its parent's
+// children (or the roots), from the root down.
+void World::SceneKey(const Object& o, std::vector<uint32_t>& key) const {
+    key.clear();
+    for (const Object* p = &o; p; p = p->parent_) {
+        const auto& siblings = p->parent_ ? p->parent_->children_ : roots_;
+        key.push_back(uint32_t(std::find(siblings.begin(), siblings.end(), p) - siblings.begin()));
+    }
+    std::reverse(key.begin(), key.end());
+}
+
+void World::SceneKey(const Component& c, std::vector<uint32_t>& key) const {
+    SceneKey(c.object(), key);
+    const auto& on = c.object().components_;
+    key.push_back(uint32_t(std::find_if(on.begin(), on.end(), [&](auto& p) { return p.get() == &c; }) - on.begin()));
+}
+
+Component* World::FirstOf(const ClassInfo& cls) const {
+    Component* first = nullptr;
+    bool several = false;
+    ForEachComponentOf(cls, false, [&](Component& c) {
+        several = several || first;
+        if (!first) first = &c;
+    });
+    if (!several) return first;
+    return FindAll(cls, false).front();
+}
+
 std::vector<Component*> World::FindAll(const ClassInfo& cls, bool includeInactive) const {
     std::vector<Component*> out;
-    ForEachObject([&](Object& o) {
-        if (!includeInactive && !o.activeInHierarchy()) return;
-        for (auto& c : o.components())
-            if (!c->destroyQueued_ && c->classInfo().IsA(&cls)) out.push_back(c.get());
-    });
+    ForEachComponentOf(cls, includeInactive, [&](Component& c) { out.push_back(&c); });
+    SortInSceneOrder(out);
+    return out;
+}
+
+std::vector<Object*> World::FindWithTag(std::string_view tag, bool includeInactive) const {
+    std::vector<Object*> out;
+    auto bucket = std::find_if(tags_.begin(), tags_.end(), [&](const TagMembers& t) { return t.tag == tag; });
+    if (bucket == tags_.end()) return out;
+    for (Object* o : bucket->objects)
+        if (includeInactive || o->activeInHierarchy_) out.push_back(o);
+    SortInSceneOrder(out);
     return out;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The objects of the running scene (and those kept across scene changes), and
 // the per-class step lists through which the frame visits their components.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -41,29 +44,53 @@ public:
     void ForEachObject(const std::function<void(Object&)>& fn) const;
     Object* FindByPath(std::string_view path) const;
 
-    // The first component of class T on an object active in the hierarchy, in
-    // scene order (the engine's "the one of that class in the scene").
+    // Finding components and objects. The world keeps every attached
+    // component in a list of its class (those on active objects first) and
+    // every attached object in a list of its tag, so a lookup costs the
+    // matches only, never a walk of the scene.
+
+    // The first component of class T (or a subclass) on an object active in
+    // the hierarchy, in scene order (the engine's "the one of that class in
+    // the scene").
     template <class T>
     T* FindObjectOfType() const {
-        T* found = nullptr;
-        ForEachObjectUntil([&](Object& o) {
-            if (!o.activeInHierarchy()) return false;
-            found = o.GetComponent<T>();
-            return found != nullptr;
-        });
-        return found;
+        return static_cast<T*>(FirstOf(T::StaticClass()));
     }
+    Component* FirstOf(const ClassInfo& cls) const;
     // Components of a class (or subclasses) in scene order; inactive ones too
     // when asked.
     std::vector<Component*> FindAll(const ClassInfo& cls, bool includeInactive) const;
-    // The same walk without gathering: calls fn(T&) for each, for callers that run every frame.
+    // Calls fn(T&) for each component of class T (or a subclass), in no set
+    // order, without gathering, for callers that run every frame. fn must
+    // not activate, deactivate or add anything.
     template <class T, class Fn>
     void ForEachComponent(bool includeInactive, Fn&& fn) const {
-        ForEachObject([&](Object& o) {
-            if (!includeInactive && !o.activeInHierarchy()) return;
-            for (auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) fn(*t);
-        });
+        ForEachComponentOf(T::StaticClass(), includeInactive, [&](Component& c) { fn(static_cast<T&>(c)); });
+    }
+    template <class Fn>
+    void ForEachComponentOf(const ClassInfo& cls, bool includeInactive, Fn&& fn) const {
+        for (uint32_t kind : Registry::Get().KindsOf(cls)) {
+            if (kind >= members_.size()) continue;
+            const Members& m = members_[kind];
+            size_t n = includeInactive ? m.items.size() : m.active;
+            for (size_t i = 0; i < n; ++i)
+                if (!m.items[i]->destroyQueued_) fn(*m.items[i]);
+        }
+    }
+    // Objects with a tag, in scene order; inactive ones too when asked.
+    std::vector<Object*> FindWithTag(std::string_view tag, bool includeInactive) const;
+    // Puts objects, or components, in scene order (a component by its object,
+    // then by its place on the object).
+    template <class T>
+    void SortInSceneOrder(std::vector<T*>& items) const {
+        if (items.size() < 2) return;
+        std::vector<std::pair<std::vector<uint32_t>, T*>> keyed(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            SceneKey(*items[i], keyed[i].first);
+            keyed[i].second = items[i];
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
     }
 
     // Frame steps, called by the engine in the order of the frame.
@@ -75,19 +102,29 @@ public:
     // Destroys every object not marked persistent, at once.
     void UnloadScene();
     size_t ObjectCount() const { return owned_.size(); }
+    // Changes whenever an object or component joins or leaves the scene, is
+    // switched on or off, or moves in the hierarchy; between two equal
+    // readings no lifecycle step has run. (Fields are not followed.)
+    uint64_t changes() const { return changes_; }
 
     // Lifecycle plumbing for Object and Component.
     void OnComponentAdded(Component& c);
     void BecameActive(Object& o);
     void BecameInactive(Object& o);
     void ComponentEnabledChanged(Component& c, bool on);
+    void FileTag(Object& o);
+    void UnfileTag(Object& o);
 
 private:
     friend class Object;
-    bool ForEachObjectUntil(const std::function<bool(Object&)>& fn) const;
     void QueueStart(Component& c);
     void Remove(Object* o);
     void RemoveFromLists(Component& c);
+    void FileMember(Component& c);
+    void UnfileMember(Component& c);
+    void SetMembersActive(Object& o, bool active);
+    void SceneKey(const Object& o, std::vector<uint32_t>& key) const;
+    void SceneKey(const Component& c, std::vector<uint32_t>& key) const;
     template <class Fn>
     void Guard(Component& c, const char* step, Fn&& fn);
 
@@ -99,6 +136,19 @@ private:
     std::vector<Ref<Component>> destroyComponents_;
     // lists_[step][class index] -> components of that class with that step.
     std::vector<std::vector<Component*>> lists_[kStepListCount];
+    // Attached components by class index: items[0, active) are on objects
+    // active in the hierarchy, the rest on inactive ones.
+    struct Members {
+        std::vector<Component*> items;
+        uint32_t active = 0;
+    };
+    std::vector<Members> members_;
+    struct TagMembers {
+        std::string tag;
+        std::vector<Object*> objects;
+    };
+    std::vector<TagMembers> tags_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace hs

@@ -15,7 +15,7 @@ HS_REGISTER(PhysicsEventCounter, Component) {
 
 void PhysicsEventCounter::Saw(Object& other) {
     lastOther = &other;
-    lastTag = other.tag;
+    lastTag = other.tag();
 }
 
 void PhysicsEventCounter::OnTriggerEnter(Object& other) {

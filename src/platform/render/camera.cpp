@@ -27,6 +27,7 @@ void Camera::ActiveCameras(const World& world, std::vector<Camera*>& out) {
     world.ForEachComponent<Camera>(/*includeInactive=*/false, [&](Camera& camera) {
         if (camera.enabled()) out.push_back(&camera);
     });
+    world.SortInSceneOrder(out);  // the order among cameras of equal depth
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 

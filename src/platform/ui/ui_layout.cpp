@@ -44,10 +44,13 @@ bool Flows(const Object& o) {
 void UiLayout::Build(const World& world, float width, float height, float interfaceScale) {
     nodes_.clear();
     canvases_.clear();
+    builtFor_ = &world;
+    builtAt_ = world.changes();
     width_ = width;
     height_ = height;
+    interfaceScale_ = interfaceScale;
     scale_ = std::min(width / kReferenceWidth, height / kReferenceHeight) * interfaceScale;
-    for (Object* root : world.roots()) CollectCanvases(*root);
+    CollectCanvases(world);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     const Rect screen{0, 0, width, height};
@@ -60,14 +63,23 @@ void UiLayout::Build(const World& world, float width, float height, float interf
     }
 }
 
-void UiLayout::CollectCanvases(Object& o) {
-    if (!o.activeInHierarchy()) return;
-    if (auto* canvas = o.GetComponent<Canvas>()) {
-        // A canvas owns its subtree; a canvas inside it is part of the outer one.
-        if (canvas->enabled()) canvases_.push_back(canvas);
+void UiLayout::Refresh(const World& world, float width, float height, float interfaceScale) {
+    if (builtFor_ == &world && builtAt_ == world.changes() && width == width_ && height == height_ &&
+        interfaceScale == interfaceScale_)
         return;
-    }
-    for (Object* child : o.children()) CollectCanvases(*child);
+    Build(world, width, height, interfaceScale);
+}
+
+void UiLayout::CollectCanvases(const World& world) {
+    world.ForEachComponent<Canvas>(/*includeInactive=*/false, [&](Canvas& canvas) {
+        const Object& o = canvas.object();
+        if (!canvas.enabled() || o.GetComponent<Canvas>() != &canvas) return;
+        // A canvas owns its subtree; a canvas inside it is part of the outer one.
+        for (const Object* p = o.parent(); p; p = p->parent())
+            if (p->GetComponent<Canvas>()) return;
+        canvases_.push_back(&canvas);
+    });
+    world.SortInSceneOrder(canvases_);
 }
 
 const UiNode* UiLayout::Find(const Object* o) const {

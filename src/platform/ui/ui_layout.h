@@ -9,6 +9,7 @@
 // buttons, sliders, and leaf labels and touch controls stack in a centred
 // column in their parent; other objects (groups, panels, background images)
 // fill their parent.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -42,6 +43,10 @@ public:
     // `interfaceScale` multiplies the scale that fits the reference screen
     // into the window (the settings' interface scale).
     void Build(const World& world, float width, float height, float interfaceScale = 1);
+    // Builds again only if the screen or the scene's objects changed since
+    // the last Build (after the frame's drawing, only the end of the frame
+    // can have changed them).
+    void Refresh(const World& world, float width, float height, float interfaceScale = 1);
 
     const std::vector<UiNode>& nodes() const { return nodes_; }
     const UiNode* Find(const Object* o) const;
@@ -50,7 +55,7 @@ public:
     float height() const { return height_; }
 
 private:
-    void CollectCanvases(Object& o);
+    void CollectCanvases(const World& world);
     void Place(Object& o, const Rect& rect, float alpha, bool raycast, int canvas, bool guessed = false);
     void PlaceChildren(Object& parent, const Rect& rect, float alpha, bool raycast, int canvas);
     float FlowHeight(const Object& o, float width) const;
@@ -58,7 +63,9 @@ private:
     TextMeasure measure_ = ApproximateTextWidth;
     std::vector<UiNode> nodes_;
     std::vector<Canvas*> canvases_;
-    float scale_ = 1, width_ = 0, height_ = 0;
+    float scale_ = 1, width_ = 0, height_ = 0, interfaceScale_ = 1;
+    const World* builtFor_ = nullptr;
+    uint64_t builtAt_ = 0;  // the world's changes() when built
 };
 
 }  // namespace hs

@@ -16,7 +16,7 @@ static constexpr int32_t kWorkOutfit = 1;
 void ChangePlayer::Start() { GM = GameManager::Find(object().world()); }
 
 void ChangePlayer::OnTriggerEnter(hs::Object& other) {
-    if (other.tag != "Player") return;
+    if (other.tag() != "Player") return;
     GM->EyeBlinkCutScene("Getting Ready for Work...", 2);
     Invoke("fun", 2);
 }

@@ -107,7 +107,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesTemplatesAndIncludes) {
 
     Object* crate = world().FindByPath("/Crate2");
     ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(crate->tag, "Box");
+    EXPECT_EQ(crate->tag(), "Box");
     auto* ch = crate->GetComponent<Holder>();
     EXPECT_EQ(ch->count, 9);  // the override wins over the template's value
     EXPECT_EQ(ch->target.get(), crate->Find("Lid"));

@@ -102,7 +102,7 @@ class WalkToTest : public AutopilotTest {
         world().CreateObject("Navigation")->AddComponent<NavSurface>();
         camera = Marker("Camera", {0, 5, -10});
         player = world().CreateObject("Father");
-        player->tag = "Player";
+        player->SetTag("Player");
         player->SetPosition({0, 0, -5});
         player->AddComponent<BasicBehaviour>()->playerCamera = camera;
         player->AddComponent<MoveBehaviour>();
@@ -171,7 +171,7 @@ TEST_F(WalkToTest, FailsWhenThereIsNoPlayerOnFoot) {
     EXPECT_THAT(Run("walkto /North timeout 1\n"),
                 ElementsAre(HasSubstr("no player on foot (an active object tagged Player with a BasicBehaviour)")));
     player->SetActive(true);
-    player->tag = "Untagged";
+    player->SetTag("Untagged");
     EXPECT_THAT(Run("walkto /North timeout 1\n"), ElementsAre(HasSubstr("no player on foot")));
 }
 
@@ -197,7 +197,7 @@ class DriveToTest : public AutopilotTest {
         Road("East", {0, 0, 0}, {88, 0.02f, 8});
         Road("North", {40, 0, 28}, {8, 0.02f, 64});
         car = Build("Car", {-36, 1, 0}, [](Object& o) {
-            o.tag = "Player";
+            o.SetTag("Player");
             o.SetEulerAngles({0, 90, 0});
             AddBox(o, {1.8f, 0.6f, 4})->center = Vec3(0, 0.5f, 0);
             AddBody(o)->mass = 1000;
@@ -207,7 +207,7 @@ class DriveToTest : public AutopilotTest {
     }
     void Road(const std::string& name, const Vec3& at, const Vec3& size) {
         Object* o = Marker(name, at);
-        o->tag = "Road";
+        o->SetTag("Road");
         o->AddComponent<NavSurfaceSource>()->size = size;
     }
     Object* car = nullptr;
@@ -223,11 +223,11 @@ TEST_F(DriveToTest, DrivesAlongTheRoadsRoundTheCornerAndStops) {
 
 TEST_F(DriveToTest, FailsPlainlyWithoutACarOrRoads) {
     Marker("Far", {40, 0, 55});
-    world().FindByPath("/East")->tag = "Untagged";
-    world().FindByPath("/North")->tag = "Untagged";
+    world().FindByPath("/East")->SetTag("Untagged");
+    world().FindByPath("/North")->SetTag("Untagged");
     EXPECT_THAT(Run("driveto /Far timeout 1\n", Time::kFixedStep),
                 ElementsAre(HasSubstr("no roads (objects tagged Road with a NavSurfaceSource) to drive on")));
-    car->tag = "Untagged";
+    car->SetTag("Untagged");
     EXPECT_THAT(Run("driveto /Far timeout 1\n", Time::kFixedStep),
                 ElementsAre(HasSubstr("no player's car (an active object tagged Player with a CarController)")));
 }

@@ -212,7 +212,7 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
     std::vector<Line> lines;
     world().ForEachObject([&](Object& o) {
         auto* source = o.GetComponent<NavSurfaceSource>();
-        if (o.tag != "Road" || !source) return;
+        if (o.tag() != "Road" || !source) return;
         WorldBox box = BoxOf(o, source->size, source->center);
         Vec3 along = box.half.x >= box.half.z ? box.rotation * Vec3(box.half.x, 0, 0) : box.rotation * Vec3(0, 0, box.half.z);
         vec2 c(box.centre.x, box.centre.z), d(along.x, along.z);
@@ -315,7 +315,7 @@ TEST_F(WorldLayoutTest, TheCarStartOfLevel19IsOnARoad) {
     bool onRoad = false;
     world().ForEachObject([&](Object& o) {
         auto* source = o.GetComponent<NavSurfaceSource>();
-        if (o.tag == "Road" && source) {
+        if (o.tag() == "Road" && source) {
             WorldBox box = BoxOf(o, source->size, source->center);
             onRoad = onRoad || box.DistanceTo(mark + Vec3(0, box.centre.y - mark.y, 0)) == 0;
         }
