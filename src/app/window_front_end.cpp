@@ -7,6 +7,8 @@
 #include "app/scenario/runner.h"
 #include "app/window_record.h"
 #include "app/window_settings.h"
+#include "frontend/settings.h"
+#include "level/focus_pause.h"
 #include "app/window_ui_map.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_output.h"

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../platform/engine_fixture.h"
-#include "app/window_settings.h"
+#include "frontend/settings_panel.h"
+#include "level/focus_pause.h"
 #include "level/game_manager.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "app/demo/demo_counter.h"
+#include "demo/demo_counter.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -1,0 +1,60 @@
+#pragma once
+// The player's settings (docs/settings.md): volumes, fullscreen, vsync or a
+// frame-rate cap, interface scale, and pausing when the window loses focus.
+// The shipped defaults are assets/settings/settings.json; the player's own
+// settings.json in the user data directory is applied over them, and written
+// again on every change. The settings panel of the main menu edits them; the
+// window applies them as they change.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace hs {
+
+struct Settings {
+    // The shipped defaults are assets/settings/settings.json; these stand in
+    // only when that file cannot be used.
+    float masterVolume = 1, musicVolume = 0.8f, soundVolume = 1;  // 0 to 1
+    bool fullscreen = false;
+    bool vsync = true;
+    int frameCap = 60;         // frames a second without vsync; 0: as fast as it goes
+    float interfaceScale = 1;  // 0.5 to 2, times the window's own fit
+    bool pauseOnFocusLoss = true;
+
+    // Takes the values `document` names; false with `error` naming the entry
+    // for an unknown name or a value of the wrong type or out of range (and
+    // then nothing is taken).
+    bool Apply(const nlohmann::json& document, std::string& error);
+    nlohmann::json ToJson() const;
+};
+
+class UserSettings {
+  public:
+    // The shipped defaults with the player's file over them; an empty `user`
+    // keeps every change in memory. A file that is refused is logged; the
+    // player's is moved aside to settings.json.broken before the first save.
+    static std::unique_ptr<UserSettings> Load(const std::filesystem::path& shipped,
+                                              const std::filesystem::path& user);
+
+    const Settings& get() const { return settings_; }
+    // Edits the settings, saves them and tells `onChange`.
+    void Change(const std::function<void(Settings&)>& edit);
+    std::function<void(const Settings&)> onChange;
+
+  private:
+    void Save();
+
+    Settings settings_;
+    std::filesystem::path user_;
+    bool userRefused_ = false;
+};
+
+// The settings the window runs with, lent for as long as it runs, so that
+// the panel edits those; nullptr when none (the panel then reads and writes
+// the engine's data directory itself).
+void UseSettings(UserSettings* settings);
+UserSettings* LentSettings();
+
+}  // namespace hs

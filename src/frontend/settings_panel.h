@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "frontend/settings.h"
+#include "platform/core/registry.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
+namespace hs {
+
+// The settings panel of the main menu. Sliders and labels show the current
+// values when the panel opens; buttons and sliders call the operations.
+class SettingsPanel : public Component {
+    HS_COMPONENT(SettingsPanel)
+  public:
+    Ref<Slider> masterSlider, musicSlider, soundSlider;
+    Ref<Label> fullscreenText, frameRateText, scaleText, pauseText;
+
+    void SetMasterVolume(float v);
+    void SetMusicVolume(float v);
+    void SetSoundVolume(float v);
+    void ToggleFullscreen();
+    void NextFrameRate();  // vsync, then caps of 30, 60 and 120, then none
+    void NextInterfaceScale();
+    void TogglePauseOnFocusLoss();
+
+    void OnEnable() override;
+
+  private:
+    UserSettings& Store();
+    void Edit(const std::function<void(Settings&)>& edit);
+    void Show();
+
+    std::unique_ptr<UserSettings> own_;  // used when no window has lent its settings
+};
+
+}  // namespace hs
