@@ -1,5 +1,8 @@
 #include "platform/core/registry.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace hs {
 
 const FieldInfo* ClassInfo::FindField(std::string_view n) const {
@@ -44,10 +47,21 @@ uint32_t Registry::Add(const ClassInfo* info) {
 const std::vector<uint32_t>& Registry::KindsOf(const ClassInfo& cls) const {
     if (kinds_.size() != classes_.size()) {
         kinds_.assign(classes_.size(), {});
-        for (uint32_t i = 0; i < classes_.size(); ++i)
+        for (uint32_t i : UpdateOrder())
             for (const ClassInfo* c = classes_[i]; c; c = c->base) kinds_[c->index].push_back(i);
     }
     return kinds_[cls.index];
+}
+
+const std::vector<uint32_t>& Registry::UpdateOrder() const {
+    if (updateOrder_.size() != classes_.size()) {
+        updateOrder_.resize(classes_.size());
+        std::iota(updateOrder_.begin(), updateOrder_.end(), 0u);
+        std::stable_sort(updateOrder_.begin(), updateOrder_.end(), [&](uint32_t a, uint32_t b) {
+            return std::string_view(classes_[a]->file) < std::string_view(classes_[b]->file);
+        });
+    }
+    return updateOrder_;
 }
 
 }  // namespace hs

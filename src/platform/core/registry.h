@@ -52,6 +52,7 @@ struct ClassInfo {
     std::string name;
     const ClassInfo* base = nullptr;
     uint32_t index = 0;  // dense, in registration order
+    const char* file = "";  // the source file that registers the class
     uint32_t steps = 0;
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
     std::vector<FieldInfo> fields;
@@ -68,12 +69,18 @@ public:
     const ClassInfo* Find(std::string_view name) const;
     const std::vector<const ClassInfo*>& All() const { return classes_; }
     uint32_t Add(const ClassInfo* info);
-    // The indices of `cls` and of every class derived from it.
+    // The indices of `cls` and of every class derived from it, in UpdateOrder.
     const std::vector<uint32_t>& KindsOf(const ClassInfo& cls) const;
+    // Class indices in the order the world runs their update passes and lists
+    // their components: by the registering source file's path, then registration
+    // order within a file, so the order does not depend on how the program's
+    // objects were linked.
+    const std::vector<uint32_t>& UpdateOrder() const;
 
 private:
     std::vector<const ClassInfo*> classes_;
     mutable std::vector<std::vector<uint32_t>> kinds_;  // by class index, rebuilt when a class is added
+    mutable std::vector<uint32_t> updateOrder_;  // rebuilt when a class is added
 };
 
 template <class T>
@@ -174,10 +181,11 @@ uint32_t StepsOf() {
 }
 
 template <class T, class Base>
-const ClassInfo& RegisterClass(const char* name, void (*describe)(ClassBuilder<T>&)) {
+const ClassInfo& RegisterClass(const char* name, const char* file, void (*describe)(ClassBuilder<T>&)) {
     static_assert(std::is_base_of_v<Component, T>);
     auto* info = new ClassInfo;  // lives for the whole program, like the class itself
     info->name = name;
+    info->file = file;
     if constexpr (!std::is_same_v<Base, Component>) info->base = &Base::StaticClass();
     info->steps = StepsOf<T>();
     if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
@@ -192,7 +200,7 @@ const ClassInfo& RegisterClass(const char* name, void (*describe)(ClassBuilder<T
 #define HS_REGISTER(T, Base)                                                                   \
     static void hs_describe_##T(::hs::ClassBuilder<T>&);                                       \
     const ::hs::ClassInfo& T::StaticClass() {                                                  \
-        static const ::hs::ClassInfo& info = ::hs::RegisterClass<T, Base>(#T, &hs_describe_##T); \
+        static const ::hs::ClassInfo& info = ::hs::RegisterClass<T, Base>(#T, __FILE__, &hs_describe_##T); \
         return info;                                                                           \
     }                                                                                          \
     [[maybe_unused]] static const bool hs_registered_##T = (T::StaticClass(), true);           \

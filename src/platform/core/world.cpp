@@ -166,8 +166,8 @@ void World::RunStarts() {
 
 void World::RunStep(StepList list) {
     auto& byClass = lists_[list];
-    size_t classes = byClass.size();
-    for (size_t k = 0; k < classes; ++k) {
+    for (uint32_t k : Registry::Get().UpdateOrder()) {
+        if (k >= byClass.size()) continue;
         // Components added during the pass wait for the next one.
         size_t n = byClass[k].size();
         for (size_t i = 0; i < n; ++i) {
