@@ -86,7 +86,7 @@ private:
         return o;
     }
     Engine engine_;
-    PhysicsWorld& physics_ = PhysicsWorld::Of(engine_);
+    PhysicsWorld& physics_ = engine_.service<PhysicsWorld>();
     std::vector<PhysicsEventCounter*> counters_;
     std::vector<Rigidbody*> bodies_;
 };

@@ -28,7 +28,7 @@ void Count(benchmark::State& state, Engine& e) {
     size_t objects = 0;
     e.world().ForEachObject([&](Object&) { ++objects; });
     state.counters["objects"] = double(objects);
-    state.counters["physicsMembers"] = double(PhysicsWorld::Of(e).memberCount());
+    state.counters["physicsMembers"] = double(e.service<PhysicsWorld>().memberCount());
     state.counters["navSources"] = double(e.world().FindAll(NavSurfaceSource::StaticClass(), true).size());
     if (NavSurface* s = NavSurface::Find(e.world())) state.counters["navPolygons"] = double(s->polygonCount());
 }

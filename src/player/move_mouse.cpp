@@ -27,6 +27,6 @@ void MoveMouse::Update() {
         pitch -= speedV * in.GetAxis(mouseY_);
         object().SetEulerAngles(hs::Vec3(0, yaw, 0));
     }
-    moveVector += hs::PhysicsWorld::Of(engine()).gravity();
+    moveVector += engine().service<hs::PhysicsWorld>().gravity();
     controller->Move(moveVector * time().deltaTime());
 }

@@ -11,7 +11,7 @@ namespace hs::scenario {
 namespace {
 
 const AddExprRoot kPhysicsRoot{"physics", {"steps", "members", "triggerPairs"}, [](Engine& e, const std::string& m) {
-    PhysicsWorld& w = PhysicsWorld::Of(e);
+    PhysicsWorld& w = e.service<PhysicsWorld>();
     if (m == "steps") return Value(double(w.steps()));
     if (m == "members") return Value(double(w.memberCount()));
     return Value(double(w.triggerPairCount()));

@@ -20,6 +20,7 @@
 
 #include "platform/core/scene_loader.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -66,6 +67,11 @@ public:
     Audio& audio() { return *audio_; }
     SceneLoader& loader() { return *loader_; }
     const EngineConfig& config() const { return config_; }
+    // This engine's service of kind S, made on first use.
+    template <class S>
+    S& service() {
+        return services_.Get<S>(*this);
+    }
 
     // Scene changes by name. LoadScene replaces the scene at the end of this
     // frame. A name with no scene, or a scene file that is refused, is logged
@@ -102,6 +108,7 @@ private:
     void EndOfFrame();
 
     EngineConfig config_;
+    Services services_;  // before the world: they outlive its objects
     Time time_;
     World world_;
     Scheduler scheduler_;

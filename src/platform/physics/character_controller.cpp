@@ -76,21 +76,10 @@ CharacterController::CharacterController() : collision_(std::make_unique<btColli
     collision_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
 }
 
-CharacterController::~CharacterController() {
-    if (auto* w = world_.get()) w->Remove(member_);
-}
+CharacterController::~CharacterController() { LeaveWorld(member_); }
 
-void CharacterController::OnEnable() {
-    on_ = true;
-    PhysicsWorld& w = PhysicsWorld::Of(engine());
-    world_ = &w;
-    w.RequestSync(*this);
-}
-
-void CharacterController::OnDisable() {
-    on_ = false;
-    if (auto* w = world_.get()) w->RequestSync(*this);
-}
+void CharacterController::OnEnable() { SwitchPhysics(engine(), true); }
+void CharacterController::OnDisable() { SwitchPhysics(engine(), false); }
 
 bool CharacterController::reshapeWanted() const {
     return member_.inWorld() &&

@@ -54,7 +54,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void SyncPhysics() override;
-    bool physicsOn() const override { return on_; }
     bool reshapeWanted() const override;
 
 private:
@@ -71,8 +70,6 @@ private:
                   int32_t& flags) const;
     bool Walkable(const Vec3& normal) const;
 
-    bool on_ = false;
-    Ref<PhysicsWorld> world_;
     PhysicsMember member_;
     std::unique_ptr<btConvexShape> shape_;
     std::unique_ptr<btCollisionObject> collision_;

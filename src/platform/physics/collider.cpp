@@ -32,21 +32,10 @@ uint64_t BodyKey(const Rigidbody* body) {
 
 Collider::Collider() = default;
 
-Collider::~Collider() {
-    if (auto* w = world_.get()) w->Remove(member_);
-}
+Collider::~Collider() { LeaveWorld(member_); }
 
-void Collider::OnEnable() {
-    on_ = true;
-    PhysicsWorld& w = PhysicsWorld::Of(engine());
-    world_ = &w;
-    w.RequestSync(*this);
-}
-
-void Collider::OnDisable() {
-    on_ = false;
-    if (auto* w = world_.get()) w->RequestSync(*this);
-}
+void Collider::OnEnable() { SwitchPhysics(engine(), true); }
+void Collider::OnDisable() { SwitchPhysics(engine(), false); }
 
 Collider::Mode Collider::DesiredMode(Rigidbody* body) const {
     if (!on_) return Mode::kOff;

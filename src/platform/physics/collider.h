@@ -40,7 +40,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void SyncPhysics() override;
-    bool physicsOn() const override { return on_; }
     bool reshapeWanted() const override;
 
 protected:
@@ -71,11 +70,9 @@ private:
     void Enter(Mode mode, Rigidbody* body);
     void Rebuild();
 
-    bool on_ = false;
     Mode mode_ = Mode::kOff;
     Built built_;
     Ref<Rigidbody> partOf_;
-    Ref<PhysicsWorld> world_;
     PhysicsMember member_;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> collision_;

@@ -3,13 +3,17 @@
 // object it follows and names in events, and who answers for it.
 #include <cstdint>
 
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
 
 class btCollisionObject;
 
 namespace hs {
 
+class Engine;
 class Object;
+class PhysicsWorld;
+struct PhysicsMember;
 class Rigidbody;
 
 enum class MemberKind : uint8_t {
@@ -41,10 +45,18 @@ public:
     virtual bool reshapeWanted() const = 0;
     // Between its OnEnable and its OnDisable: events of a step that name a
     // participant switched off by an earlier handler of that step are dropped.
-    virtual bool physicsOn() const = 0;
+    bool physicsOn() const { return on_; }
 
 protected:
     ~PhysicsParticipant() = default;
+    // The participant's OnEnable and OnDisable: switched on, it joins its
+    // engine's physics world; either way it asks to be synced.
+    void SwitchPhysics(Engine& engine, bool on);
+    // For the participant's destructor: takes `m` out of the world it is in.
+    void LeaveWorld(PhysicsMember& m);
+
+    Ref<PhysicsWorld> world_;  // the world it joined, once switched on
+    bool on_ = false;
 
 private:
     friend class PhysicsWorld;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/physics/bullet_convert.h"
-#include "platform/physics/physics_host.h"
 #include "platform/physics/rigidbody.h"
 
 namespace hs {
@@ -29,26 +28,7 @@ Filter FilterOf(const PhysicsMember& m) {
     return {group::kFixed, group::kDynamic};
 }
 
-// One entry per engine World; an entry whose host has gone belonged to an
-// engine that no longer exists (another may since have the same address).
-std::vector<std::pair<const World*, Ref<PhysicsHost>>>& Hosts() {
-    static std::vector<std::pair<const World*, Ref<PhysicsHost>>> hosts;
-    return hosts;
-}
-
 }  // namespace
-
-PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
-    auto& hosts = Hosts();
-    std::erase_if(hosts, [](auto& h) { return !h.second; });
-    World& world = engine.world();
-    for (auto& [w, host] : hosts)
-        if (w == &world) return *host->physics;
-    auto* host = world.CreateDetached("Physics")->AddComponent<PhysicsHost>();
-    host->physics.reset(new PhysicsWorld(engine));
-    hosts.emplace_back(&world, host);
-    return *host->physics;
-}
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -64,14 +44,24 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     engine.AddFixedStepSystem(this);
 }
 
-// Runs while the World destroys its objects, after the engine's other parts
-// have gone: the engine is not touched, and members still here are let go so
-// that their owners, destroyed later, leave Bullet alone.
+// Runs after the engine's objects have gone, as the engine's services go:
+// the engine is not touched, and members still here are let go so that
+// their owners leave Bullet alone.
 PhysicsWorld::~PhysicsWorld() {
     for (PhysicsMember* m : members_) {
         Unlink(*m);
         m->index = UINT32_MAX;
     }
+}
+
+void PhysicsParticipant::SwitchPhysics(Engine& engine, bool on) {
+    on_ = on;
+    if (on) world_ = &engine.service<PhysicsWorld>();
+    if (auto* w = world_.get()) w->RequestSync(*this);
+}
+
+void PhysicsParticipant::LeaveWorld(PhysicsMember& m) {
+    if (auto* w = world_.get()) w->Remove(m);
 }
 
 void PhysicsWorld::RemoveStepHook(StepHook* hook) { std::erase(hooks_, hook); }

@@ -33,9 +33,8 @@ namespace hs {
 
 class PhysicsWorld final : public FixedStepSystem, public Tracked {
 public:
-    // The world of `engine`, made on first use. It lives as long as the
-    // engine's objects do and is never stepped after the engine has gone.
-    static PhysicsWorld& Of(Engine& engine);
+    // One per engine, as its service: engine.service<PhysicsWorld>().
+    explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
 
     Engine& engine() const { return engine_; }
@@ -75,7 +74,6 @@ public:
     void RemoveStepHook(StepHook* hook);
 
 private:
-    explicit PhysicsWorld(Engine& engine);
     void FindTriggerPairs();
     void FindContacts();
     void Dispatch();

@@ -45,21 +45,10 @@ Rigidbody::Rigidbody() : empty_(std::make_unique<btEmptyShape>()) {
     member_.body = this;
 }
 
-Rigidbody::~Rigidbody() {
-    if (auto* w = world_.get()) w->Remove(member_);
-}
+Rigidbody::~Rigidbody() { LeaveWorld(member_); }
 
-void Rigidbody::OnEnable() {
-    on_ = true;
-    PhysicsWorld& w = PhysicsWorld::Of(engine());
-    world_ = &w;
-    w.RequestSync(*this);
-}
-
-void Rigidbody::OnDisable() {
-    on_ = false;
-    if (auto* w = world_.get()) w->RequestSync(*this);
-}
+void Rigidbody::OnEnable() { SwitchPhysics(engine(), true); }
+void Rigidbody::OnDisable() { SwitchPhysics(engine(), false); }
 
 bool Rigidbody::reshapeWanted() const {
     for (auto& part : parts_)

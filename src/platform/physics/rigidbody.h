@@ -59,7 +59,6 @@ public:
     void BeforeStep(float dt);
     void AfterStep();
     void SyncPhysics() override;
-    bool physicsOn() const override { return on_; }
     bool reshapeWanted() const override;
 
 private:
@@ -69,8 +68,6 @@ private:
     void Configure();
     void SyncSubtreeColliders();
 
-    bool on_ = false;
-    Ref<PhysicsWorld> world_;
     PhysicsMember member_;
     std::unique_ptr<btEmptyShape> empty_;  // the shape of a body without colliders
     std::unique_ptr<btCompoundShape> compound_;

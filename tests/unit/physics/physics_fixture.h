@@ -17,7 +17,7 @@ class PhysicsFixture : public EngineFixture {
 public:
     // One frame of exactly one fixed step.
     void Steps(int n) { Frames(n, Time::kFixedStep); }
-    PhysicsWorld& physics() { return PhysicsWorld::Of(engine()); }
+    PhysicsWorld& physics() { return engine().service<PhysicsWorld>(); }
 
     Object* Build(const std::string& name, const Vec3& position, const std::function<void(Object&)>& fill,
                   Object* parent = nullptr) {

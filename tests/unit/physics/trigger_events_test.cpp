@@ -37,7 +37,7 @@ public:
 
 private:
     void Note(const char* kind, Object& other) {
-        g_log->push_back({PhysicsWorld::Of(engine()).steps(), kind, object().name, other.name});
+        g_log->push_back({engine().service<PhysicsWorld>().steps(), kind, object().name, other.name});
     }
 };
 

@@ -137,7 +137,7 @@ TEST_F(MoveMouseTest, TurnsByTheLookInputPerFrameNotPerSecond) {
 }
 
 TEST_F(MoveMouseTest, FallsToTheGroundWithAFallSpeedThatNeverResets) {
-    const float g = PhysicsWorld::Of(engine()).gravity().y;
+    const float g = engine().service<PhysicsWorld>().gravity().y;
     const float before = rig_->moveVector.y;
     Frames(120);
     EXPECT_TRUE(rig_->controller->isGrounded);

@@ -113,7 +113,7 @@ CarController::~CarController() {
 }
 
 void CarController::Awake() {
-    PhysicsWorld& w = PhysicsWorld::Of(engine());
+    PhysicsWorld& w = engine().service<PhysicsWorld>();
     world_ = &w;
     w.AddStepHook(this);
     vertical_ = engine().input().Axis("Vertical");
