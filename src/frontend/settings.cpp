@@ -77,7 +77,7 @@ bool Settings::Apply(const Json& doc, std::string& error) {
         }
         if (error = Check(*entry, value); !error.empty()) return false;
         std::visit(
-            [&](auto member) {
+            [&next, &value = value](auto member) {
                 next.*member = value.get<std::remove_reference_t<decltype(next.*member)>>();
             },
             entry->member);

@@ -52,6 +52,7 @@ private:
 // least that much has passed, and never in the frame that began it, so a wait
 // shorter than a frame ends on the next frame. At game speed 0 it never ends.
 struct Wait {
+    constexpr explicit Wait(double s) noexcept : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

@@ -41,7 +41,8 @@ class ChildTriggerTest : public PhysicsFixture,
                          public ::testing::WithParamInterface<std::tuple<ParentCase, VisitorCase>> {};
 
 TEST_P(ChildTriggerTest, TheChildsOwnComponentsHearItsEvents) {
-    auto [parentCase, visitorCase] = GetParam();
+    const ParentCase parentCase = std::get<0>(GetParam());
+    const VisitorCase visitorCase = std::get<1>(GetParam());
     Object* parent = Build("Waypoint", {0, 0, 0}, [&](Object& o) {
         AddBox(o, {2, 2, 2}, parentCase.trigger);
         o.AddComponent<PhysicsEventCounter>();
