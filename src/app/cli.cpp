@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/bake_nav.h"
 #include "app/headless.h"
 #include "app/window_main.h"
 #include "app/window_record.h"
@@ -43,6 +44,9 @@ int RunHearthside(int argc, char** argv) {
     app.add_option("--record", record,
                    "Window: write what the player does as a scenario script to play back with --script")
         ->type_name("FILE");
+    bool bakeNav = false;
+    app.add_flag("--bake-nav", bakeNav,
+                 "Bake the navigation surface of every scene that has one into assets/nav/, then exit");
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "Every ad network answers its requests with no ad");
     try {
@@ -52,6 +56,7 @@ int RunHearthside(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
+    if (bakeNav) return hs::BakeNavigation(HEARTHSIDE_ASSETS_DIR, std::cout);
     if (noAds) hs::ads::SetAllFill(false);
     if (record && o.script) {
         std::cerr << "--record and --script do not go together: one records a player, the other plays a script" << std::endl;
