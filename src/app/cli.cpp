@@ -1,6 +1,7 @@
 // The command line of the executable.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 #include "app/headless.h"
@@ -39,6 +40,18 @@ int RunHearthside(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--ui-map", w.uiMap, "Window: keep FILE up to date with the pressable buttons (tests)")
         ->type_name("FILE");
+    std::string size;
+    app.add_option("--size", size, "Window: its size in pixels (default 1280x720), to see other screens' shapes")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                int a = 0, b = 0;
+                char x = 0;
+                return std::sscanf(s.c_str(), "%d%c%d", &a, &x, &b) == 3 && x == 'x' && a > 0 && b > 0
+                           ? std::string()
+                           : "must be WIDTHxHEIGHT, such as 2400x1080";
+            },
+            ""));
     std::optional<std::filesystem::path> record;
     app.add_option("--record", record,
                    "Window: write what the player does as a scenario script to play back with --script")
@@ -67,6 +80,7 @@ int RunHearthside(int argc, char** argv) {
         w.dataDir = o.dataDir;
         if (o.frames) w.frames = *o.frames;
         w.script = o.script;
+        if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &w.width, &w.height);
         return hs::RunWindow(w);
     }
     return hs::RunHeadless(o);
