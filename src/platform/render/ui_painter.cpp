@@ -97,13 +97,11 @@ std::string CaptionOf(const Object& button) {
 // Eased out: quick at first, settling gently.
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
-bool IsIcon(const std::string& s) { return !s.empty() && skin::Icon(s); }
-
 }  // namespace
 
 void UiPainter::IconAt(std::string_view icon, const Rect& rect, float px, Rgba colour) {
     auto cp = skin::Icon(icon);
-    if (!cp || px <= 0) return;
+    if (!cp || !icons_.Has(*cp) || px <= 0) return;
     char utf8[5] = {};
     // The icons live in the private use area: three bytes of UTF-8 each (four above U+FFFF).
     const char32_t c = *cp;
@@ -125,7 +123,8 @@ void UiPainter::Text(std::string_view text, const Rect& rect, float px, Rgba col
                      std::string_view icon) {
     if (px <= 0) return;
     const float iconPx = px * skin::kIconScale, gap = px * 0.35f;
-    const bool withIcon = IsIcon(std::string(icon));
+    const auto cp = skin::Icon(icon);
+    const bool withIcon = cp && icons_.Has(*cp);
     if (withIcon && text.empty()) {
         IconAt(icon, rect, std::min(iconPx * 1.4f, rect.h * 0.8f), colour);
         return;
