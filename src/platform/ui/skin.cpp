@@ -30,13 +30,14 @@ struct CaptionStyle {
 };
 
 // A caption's first word decides its button's icon and colour.
-const std::array<CaptionStyle, 25> kCaptions{{
+const std::array<CaptionStyle, 26> kCaptions{{
     {"play", "play", &kGo},          {"yes", "ok", &kGo},
     {"ok", "ok", &kGo},              {"okay", "ok", &kGo},
     {"buy", "coins", &kGo},          {"select", "ok", &kGo},
     {"continue", "play", &kGo},      {"next", "next", &kGo},
     {"start", "play", &kGo},         {"resume", "play", &kGo},
     {"no", "close", &kQuiet},        {"back", "back", &kQuiet},
+    {"keep", "close", &kQuiet},
     {"prev", "previous", &kQuiet},   {"previous", "previous", &kQuiet},
     {"close", "close", &kQuiet},     {"cancel", "close", &kQuiet},
     {"exit", "exit", &kDanger},      {"reset", "restart", &kDanger},
