@@ -12,6 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/ui_painter.h"
+#include "platform/ui/ui_motion.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
@@ -132,10 +133,13 @@ void ReferenceRenderer::Render(Engine& engine, const UiLayout& layout, const Eve
         mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : Renderer::MapRect(w, h, layout.scale());
     if (map) DrawWorld(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting, t);
 
-    UiPainter painter(batch_, font, uiTextures_);
+    // The interface as the game draws it, without motion: the text font
+    // stands in for the icon font, so no icons are drawn.
+    static const UiMotion still;
+    UiPainter painter(batch_, font, font, uiTextures_);
     batch_.Begin(int(w), int(h));
     if (map) painter.PaintMapOverlay(*map, mapRect, layout.scale());
-    painter.Paint(layout, events);
+    painter.Paint(layout, events, still);
     if (cards) painter.PaintAdCard(*cards, w, h, layout.scale());
     batch_.Flush();
 }

@@ -5,9 +5,11 @@
 #include "platform/anim/animator.h"
 #include "world/scene_access.h"
 #include "world/tags.h"
+#include "platform/core/class_wide.h"
 
 using namespace hs;
 
+HS_CLASS_WIDE(CatchAndWin, Counter);
 HS_REGISTER(CatchAndWin, Component) {
     c.field("MyPlayer", &CatchAndWin::MyPlayer);
     c.field("GM", &CatchAndWin::GM);

@@ -24,14 +24,15 @@ void DogWalk::OnTriggerEnter(Object& other) {
         ++i;
     else
         i = 0;
-    Object& next = *WalkPlaces.at(size_t(i));
-    SendWalker(*Dog, next);
-    LogLine("c{}", next.name);
+    LogLine("c{}", WalkPlaces.at(size_t(i))->name);
     StartRoutine(WalkNext());
 }
 
+// The dog stands at the waypoint it reached for two seconds, then runs on:
+// its walker keeps the reached waypoint as its destination until then.
 Routine DogWalk::WalkNext() {
     LogLine("aaaa na");
     co_await Wait(2);
+    SendWalker(*Dog, *WalkPlaces.at(size_t(i)));
     Require<Animation>(*Dog).CrossFade(run);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The dog's walk, on the dog: it runs from waypoint to waypoint in a loop.
 // Each waypoint is a trigger volume tagged "DogWalk"; when the dog meets the
-// one it was heading for it stands (its clip player fades to `idle`), is sent
-// on to the next waypoint (wrapping to the first after the last) and runs on
-// 2 s later (fading to `run`).
+// one it was heading for it stands there (its clip player fades to `idle`)
+// for 2 s, then runs on (fading to `run`) to the next waypoint, wrapping to
+// the first after the last.
 #include <string>
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "activities/car_braking.h"
 #include "platform/core/log.h"
 #include "world/scene_access.h"
-#include "world/tags.h"
+#include "world/player_car.h"
 
 using namespace hs;
 
@@ -28,7 +28,7 @@ HS_REGISTER(DropSchool, Component) {
 void DropSchool::Start() { GM = GameManager::Find(object().world()); }
 
 void DropSchool::OnTriggerEnter(Object& other) {
-    if (other.tag() != tags::kPlayer) return;
+    if (!IsPlayersCar(other)) return;
     OwnVolumeOff(*this);
     SetDrag(other, kStopDrag);
     temp = &other;

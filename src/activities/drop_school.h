@@ -2,7 +2,8 @@
 // The drop-off zone of the school run: the car driving in is braked hard
 // for a second, then released, and the zone's follow-up objects show. The
 // zone fires once: its collider goes off at once and the zone is removed at
-// the end of the stop.
+// the end of the stop. It waits for the car: the father walking in on foot
+// changes nothing.
 #include <vector>
 
 #include "level/game_manager.h"

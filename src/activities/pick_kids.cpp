@@ -3,7 +3,7 @@
 #include "activities/activity_steps.h"
 #include "activities/car_braking.h"
 #include "world/scene_access.h"
-#include "world/tags.h"
+#include "world/player_car.h"
 
 using namespace hs;
 
@@ -23,7 +23,7 @@ HS_REGISTER(PickKids, Component) {
 void PickKids::Start() { GM = GameManager::Find(object().world()); }
 
 void PickKids::OnTriggerEnter(Object& other) {
-    if (other.tag() == tags::kPlayer) StartRoutine(PickingKids());
+    if (IsPlayersCar(other)) StartRoutine(PickingKids());
 }
 
 Routine PickKids::PickingKids() {

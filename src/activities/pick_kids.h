@@ -3,7 +3,8 @@
 // controls hidden; 2 s later the screen fades, the scene is rearranged (the
 // zone's lists shown and hidden), the car is released and, unless the zone
 // says ControlStop, the driving controls and the zone's message come back;
-// then the next goal shows. The zone fires once.
+// then the next goal shows. The zone fires once, and only for the car: the
+// father walking in on foot changes nothing.
 #include <string>
 #include <vector>
 

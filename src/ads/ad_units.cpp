@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/class_wide.h"
 #include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/packages/ads/banner_network.h"
@@ -40,6 +41,16 @@ const std::vector<Setting>& Settings() {
     return settings;
 }
 
+// Empty when `text` has the setting's form; the reason otherwise. The
+// publisher account inside a banner id, when there is one, goes to `account`.
+std::string CheckForm(const Setting& s, const std::string& text, std::string& account) {
+    std::smatch m;
+    if (!std::regex_match(text, m, std::regex(s.form)))
+        return std::string(s.key) + ": expected " + s.description + ", got \"" + text + "\"";
+    if (m.size() > 1) account = m[1];
+    return {};
+}
+
 std::string Check(const nlohmann::json& doc, AdUnits& out) {
     if (!doc.is_object()) return "expected an object of settings";
     for (auto& [key, value] : doc.items()) {
@@ -53,18 +64,45 @@ std::string Check(const nlohmann::json& doc, AdUnits& out) {
         if (it == doc.end()) return std::string("missing setting ") + s.key;
         if (!it->is_string()) return std::string(s.key) + ": expected a text";
         const std::string text = it->get<std::string>();
-        std::smatch m;
-        if (!std::regex_match(text, m, std::regex(s.form)))
-            return std::string(s.key) + ": expected " + s.description + ", got \"" + text + "\"";
-        if (m.size() > 1) {
-            if (account.empty()) account = m[1];
-            else if (m[1] != account)
-                return std::string(s.key) + ": publisher account " + std::string(m[1]) + " differs from " + account;
+        std::string own;
+        if (std::string reason = CheckForm(s, text, own); !reason.empty()) return reason;
+        if (!own.empty()) {
+            if (account.empty()) account = own;
+            else if (own != account)
+                return std::string(s.key) + ": publisher account " + own + " differs from " + account;
         }
         out.*s.member = text;
     }
     return {};
 }
+
+// Scripts read and set each setting as a class-wide value (AdUnits.BUNDLE_ID);
+// a setting set so must still have its form.
+bool ListClassWide(const char* key) {
+    return hs::ClassWideValues::Add(
+        {"AdUnits", key,
+         [key] {
+             for (auto& s : Settings())
+                 if (std::string_view(s.key) == key) return hs::Value(AdUnits::Get().*s.member);
+             return hs::Value();
+         },
+         [key](const hs::Value& v) -> std::string {
+             std::string text;
+             if (std::string reason = hs::Codec<std::string>::From(v, text); !reason.empty()) return reason;
+             for (auto& s : Settings()) {
+                 if (std::string_view(s.key) != key) continue;
+                 std::string account;
+                 if (std::string reason = CheckForm(s, text, account); !reason.empty()) return reason;
+                 // The settings in use are never a const object: see Get.
+                 const_cast<AdUnits&>(AdUnits::Get()).*s.member = text;
+             }
+             return {};
+         }});
+}
+[[maybe_unused]] const bool kListed = ListClassWide("BUNDLE_ID") && ListClassWide("VIDEO_GAME_ID") &&
+                                      ListClassWide("BANNER_APP_ID") && ListClassWide("BANNER_UNIT") &&
+                                      ListClassWide("SUCCESS_BANNER_UNIT") && ListClassWide("INTERSTITIAL_UNIT") &&
+                                      ListClassWide("PLACEMENT_ID") && ListClassWide("PUBLISHER_NAME");
 
 }  // namespace
 
@@ -72,7 +110,7 @@ const AdUnits& AdUnits::Get() {
     std::string error;
     if (const AdUnits* units = hs::AssetCache::Get().Load<AdUnits>(kFile, error)) return *units;
     hs::LogLine("Ad settings refused: {}", error);
-    static const AdUnits none;
+    static AdUnits none;  // not const: scripts may set its settings
     return none;
 }
 

@@ -8,9 +8,11 @@
 #include "platform/core/world.h"
 #include "platform/packages/ads/ad_network_pump.h"
 #include "platform/packages/ads/ads.h"
+#include "platform/core/class_wide.h"
 
 using hs::ads::LocationNetwork;
 
+HS_CLASS_WIDE(AdvertisementManager, instance);
 HS_REGISTER(AdvertisementManager, hs::Component) {
     c.op("MainStart", &AdvertisementManager::MainStart);
     c.op("MainExit", &AdvertisementManager::MainExit);

@@ -1,8 +1,10 @@
 // The command line of the executable.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
+#include "app/bake_nav.h"
 #include "app/headless.h"
 #include "app/window_main.h"
 #include "app/window_record.h"
@@ -39,10 +41,25 @@ int RunHearthside(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--ui-map", w.uiMap, "Window: keep FILE up to date with the pressable buttons (tests)")
         ->type_name("FILE");
+    std::string size;
+    app.add_option("--size", size, "Window: its size in pixels (default 1280x720), to see other screens' shapes")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                int a = 0, b = 0;
+                char x = 0;
+                return std::sscanf(s.c_str(), "%d%c%d", &a, &x, &b) == 3 && x == 'x' && a > 0 && b > 0
+                           ? std::string()
+                           : "must be WIDTHxHEIGHT, such as 2400x1080";
+            },
+            ""));
     std::optional<std::filesystem::path> record;
     app.add_option("--record", record,
                    "Window: write what the player does as a scenario script to play back with --script")
         ->type_name("FILE");
+    bool bakeNav = false;
+    app.add_flag("--bake-nav", bakeNav,
+                 "Bake the navigation surface of every scene that has one into assets/nav/, then exit");
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "Every ad network answers its requests with no ad");
     try {
@@ -52,6 +69,7 @@ int RunHearthside(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
+    if (bakeNav) return hs::BakeNavigation(HEARTHSIDE_ASSETS_DIR, std::cout);
     if (noAds) hs::ads::SetAllFill(false);
     if (record && o.script) {
         std::cerr << "--record and --script do not go together: one records a player, the other plays a script" << std::endl;
@@ -67,6 +85,7 @@ int RunHearthside(int argc, char** argv) {
         w.dataDir = o.dataDir;
         if (o.frames) w.frames = *o.frames;
         w.script = o.script;
+        if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &w.width, &w.height);
         return hs::RunWindow(w);
     }
     return hs::RunHeadless(o);

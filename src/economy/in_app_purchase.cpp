@@ -2,7 +2,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/store/prefs_store.h"
+#include "platform/core/class_wide.h"
 
+HS_CLASS_WIDE(InAppPurchase, ID);
 HS_REGISTER(InAppPurchase, hs::Component) {
     c.field("vehicles", &InAppPurchase::vehicles);
     c.field("CarInstanced", &InAppPurchase::CarInstanced);

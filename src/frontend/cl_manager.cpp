@@ -23,6 +23,8 @@ HS_REGISTER(CLManager, hs::Component) {
     c.op("LevelSelect", &CLManager::LevelSelect);
     c.op("TextOn", &CLManager::TextOn);
     c.op("back", &CLManager::back);
+    c.op("OpenShop", &CLManager::OpenShop);
+    c.op("OpenMenu", &CLManager::OpenMenu);
     c.op("reset", &CLManager::reset);
     c.op("ButtonClick", &CLManager::ButtonClick);
     c.op("abc", &CLManager::abc);
@@ -97,6 +99,16 @@ void CLManager::back() {
     ButtonClick();
     LevelPanel->SetActive(false);
     instructions->object().SetActive(false);
+}
+
+void CLManager::OpenShop() {
+    ButtonClick();
+    engine().LoadScene("Inappurchase");
+}
+
+void CLManager::OpenMenu() {
+    ButtonClick();
+    engine().LoadScene("MainMenu");
 }
 
 void CLManager::reset() {

@@ -43,6 +43,10 @@ public:
     void LevelSelect(int32_t selectedLevel);
     void TextOn();
     void back();
+    // The on-screen buttons for players without a back key: the car shop (as
+    // the back key does here) and the main menu.
+    void OpenShop();
+    void OpenMenu();
     void reset();
     void ButtonClick();
     hs::Routine abc();

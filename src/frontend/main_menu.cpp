@@ -9,6 +9,7 @@
 HS_REGISTER(MainMenu, hs::Component) {
     c.field("MainCanvas", &MainMenu::MainCanvas);
     c.field("ExitCanvas", &MainMenu::ExitCanvas);
+    c.field("ResetCanvas", &MainMenu::ResetCanvas);
     c.field("fader", &MainMenu::fader);
     c.field("MainCamera", &MainMenu::MainCamera);
     c.field("clicksound", &MainMenu::clicksound);
@@ -17,6 +18,8 @@ HS_REGISTER(MainMenu, hs::Component) {
     c.op("ShowExitCanvas", &MainMenu::ShowExitCanvas);
     c.op("NOExit", &MainMenu::NOExit);
     c.op("YesExit", &MainMenu::YesExit);
+    c.op("AskReset", &MainMenu::AskReset);
+    c.op("NoReset", &MainMenu::NoReset);
     c.op("Reset", &MainMenu::Reset);
     c.op("More", &MainMenu::More);
     c.op("RateUs", &MainMenu::RateUs);
@@ -37,7 +40,14 @@ void MainMenu::Update() {
 }
 
 hs::Routine MainMenu::PlayCortine() {
-    co_await hs::Wait(3);
+    constexpr double kCover = 3;
+    auto* fade = fader->GetComponent<hs::PanelGroup>();
+    const double start = engine().time().time();
+    // Clear in the smooth of a curve: most of the menu shows well before the cover goes.
+    for (double t = 0; t < kCover; t = engine().time().time() - start) {
+        if (fade) fade->alpha = float(1 - t / kCover) * float(1 - t / kCover);
+        co_await hs::NextFrame{};
+    }
     fader->SetActive(false);
 }
 
@@ -70,9 +80,26 @@ void MainMenu::YesExit() {
     engine().Quit();
 }
 
+void MainMenu::AskReset() {
+    ButtonClick();
+    if (!ResetCanvas) return;
+    ResetCanvas->object().SetActive(true);
+    AcceptInput(false);
+}
+
+void MainMenu::NoReset() {
+    ButtonClick();
+    if (ResetCanvas) ResetCanvas->object().SetActive(false);
+    AcceptInput(true);
+}
+
 void MainMenu::Reset() {
     ButtonClick();
     engine().prefs().DeleteAll();
+    if (ResetCanvas && ResetCanvas->object().activeSelf()) {
+        ResetCanvas->object().SetActive(false);
+        AcceptInput(true);
+    }
 }
 
 void MainMenu::More() {

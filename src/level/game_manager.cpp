@@ -13,10 +13,15 @@
 #include "story/cut_scene_manager.h"
 #include "world/main_door.h"
 #include "world/scene_access.h"
+#include "platform/core/class_wide.h"
 
 using namespace hs;
 
+HS_CLASS_WIDE(GameManager, Run);
 HS_REGISTER(GameManager, Component) {
+    // A PickMe is declared a kind of GameManager but is no level controller:
+    // the game's lookups and scripts' `GameManager` find the controller only.
+    c.ownKindOnly();
     c.field("EnableObjects", &GameManager::EnableObjects);
     c.field("UD", &GameManager::UD);
     c.field("References", &GameManager::References);
@@ -119,7 +124,7 @@ HS_REGISTER(GameManager, Component) {
 
 GameManager* GameManager::Find(World& world) {
     for (Component* c : world.FindAll(StaticClass(), false))
-        if (&c->classInfo() == &StaticClass()) return static_cast<GameManager*>(c);
+        if (c->classInfo().AnswersTo(StaticClass())) return static_cast<GameManager*>(c);
     return nullptr;
 }
 

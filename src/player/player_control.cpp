@@ -5,7 +5,9 @@
 #include "platform/core/engine.h"
 #include "platform/ui/slider.h"
 #include "world/scene_access.h"
+#include "platform/core/class_wide.h"
 
+HS_CLASS_WIDE(PlayerControl, stopControls);
 HS_REGISTER(PlayerControl, hs::Component) {
     c.field("walk", &PlayerControl::walk);
     c.field("run", &PlayerControl::run);

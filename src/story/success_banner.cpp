@@ -1,7 +1,9 @@
 #include "story/success_banner.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/class_wide.h"
 
+HS_CLASS_WIDE(SuccessBanner, BannerNo);
 HS_REGISTER(SuccessBanner, hs::Component) {
     c.field("BannerImage", &SuccessBanner::BannerImage);
     c.field("BannerSprites", &SuccessBanner::BannerSprites);

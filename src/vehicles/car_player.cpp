@@ -5,6 +5,7 @@
 #include "platform/packages/car/car_controller.h"
 #include "platform/packages/minimap.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicles/car_exit.h"
 
 HS_REGISTER(CarPlayer, hs::Component) {
     c.field("SitPlayer", &CarPlayer::SitPlayer);
@@ -34,10 +35,15 @@ void CarPlayer::EnteringInCar() {
     hs::Rigidbody& body = hs::Require<hs::Rigidbody>(car);
     body.drag = kDrivingDrag;
     body.isKinematic = false;
-    if (GM->Level == 0)
-        NextParticle1->SetActive(true);
-    else if (GM->Level == 19)
-        NextParticle10->SetActive(true);
+    // The level's marker shows the way from the first time in; the mission
+    // may take it away later, and getting back in must not bring it back.
+    if (!markerShown_) {
+        markerShown_ = true;
+        if (GM->Level == 0)
+            NextParticle1->SetActive(true);
+        else if (GM->Level == 19)
+            NextParticle10->SetActive(true);
+    }
     SitPlayer->SetActive(false);
     GM->CarInButton->SetActive(false);
     if (temp) temp->SetActive(true);
@@ -48,9 +54,14 @@ void CarPlayer::OutOfCar() {
     GM->MainCamera->SetActive(true);
     GM->CarCamera->SetActive(false);
     hs::Ref<hs::Object> player = GM->CurrentPlayer();
-    player->SetPosition(OutPosition->position());
-    player->SetRotation(OutPosition->rotation());
+    // Beside the driver's door wherever the car stands; OutPosition only when
+    // the car is boxed in on every side.
+    std::optional<CarExit> exit = FindCarExit(engine(), *GM->Car, *SitPlayer);
+    player->SetPosition(exit ? exit->position : OutPosition->position());
+    player->SetRotation(exit ? exit->rotation : OutPosition->rotation());
     player->SetActive(true);
+    // The car-door zone is back, so he can get in again at the driver's door.
+    SitPlayer->SetActive(true);
     hs::Require<hs::MiniMap>(*GM->Map).Follow(player.get());
     GM->CharacterControls();
     GM->Bag->SetActive(true);

@@ -5,9 +5,11 @@
 // screen; one second later, under the opaque cover, EnteringInCar swaps the
 // walking character for the car: car camera, driving controls, the car
 // controller on, drag 0.05 and a body that simulates; the level's marker,
-// and the car-door zone and get-in button gone. OutOfCar (the exit button)
-// parks the car with drag 5 and puts the character back on foot at
-// OutPosition, wherever the car is by then, with the overlay back.
+// (the first time in only), and the car-door zone and get-in button gone.
+// OutOfCar (the exit button) parks the car with drag 5 and puts the character
+// back on foot beside the driver's door, wherever the car is by then (at
+// OutPosition if every side of the car is blocked), with the overlay and the
+// car-door zone back.
 #include "level/game_manager.h"
 #include "platform/core/registry.h"
 
@@ -15,7 +17,7 @@ class CarPlayer : public hs::Component {
     HS_COMPONENT(CarPlayer)
 public:
     hs::Ref<hs::Object> SitPlayer;    // the car-door zone, gone once the player is in
-    hs::Ref<hs::Object> OutPosition;  // where the player stands after getting out
+    hs::Ref<hs::Object> OutPosition;  // where the player stands after getting out when the car is boxed in
     hs::Ref<GameManager> GM;
     hs::Ref<hs::Object> temp;            // optional: shown when the player gets in
     hs::Ref<hs::Object> NextParticle1;   // shown when the player gets in during level 0
@@ -29,4 +31,7 @@ public:
     void EnterInCar();
     void EnteringInCar();  // reached by the delayed call "EnteringInCar"
     void OutOfCar();
+
+private:
+    bool markerShown_ = false;
 };

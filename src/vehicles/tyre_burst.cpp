@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/require.h"
 #include "platform/physics/rigidbody.h"
+#include "world/player_car.h"
 
 HS_REGISTER(TyreBurst, hs::Component) {
     c.field("GM", &TyreBurst::GM);
@@ -14,7 +15,7 @@ HS_REGISTER(TyreBurst, hs::Component) {
 void TyreBurst::Start() { GM = GameManager::Find(engine().world()); }
 
 void TyreBurst::OnTriggerEnter(hs::Object& other) {
-    if (other.tag() != "Player") return;
+    if (!IsPlayersCar(other)) return;
     hs::Require<hs::Rigidbody>(other).drag = kBurstDrag;
     GM->CarCamera->SetActive(false);
     GM->CarControlsCanvas->SetEnabled(false);

@@ -1,6 +1,6 @@
 #pragma once
-// A burst tyre on the road: when a body tagged "Player" (the car) enters the
-// trigger volume, the car is braked hard (drag 5), the driving controls are
+// A burst tyre on the road: when the player's car enters the trigger volume
+// (the father on foot changes nothing), the car is braked hard (drag 5), the driving controls are
 // taken away and a cut-away camera replaces the car camera; 4 seconds later
 // CarDekho gives the car camera back, shows the mission's Next step and
 // removes the trigger. Driving does not resume here.

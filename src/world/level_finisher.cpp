@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
+#include "world/player_car.h"
 #include "world/tags.h"
 
 HS_REGISTER(LevelFinisher, hs::Component) {
@@ -18,11 +19,8 @@ void LevelFinisher::Start() { GM = GameManager::Find(object().world()); }
 void LevelFinisher::OnTriggerEnter(hs::Object& other) {
     if (other.tag() != tags::kPlayer) return;
     if (CarFinish) {
-        // The car is the player's one body with physics: the father on foot
-        // has none, and a goal to be reached by car waits for the car.
-        auto* car = other.GetComponent<hs::Rigidbody>();
-        if (!car) return;
-        car->drag = kCarFinishDrag;
+        if (!IsPlayersCar(other)) return;
+        other.GetComponent<hs::Rigidbody>()->drag = kCarFinishDrag;
         GM->CarControlsCanvas->SetEnabled(false);
     }
     GM->GuiOff();

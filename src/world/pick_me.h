@@ -9,8 +9,9 @@
 // names for every step the controller defines, so PickMe's registry entry
 // lists only its trigger step: the controller's scene-start step, clock and
 // destroy step are never run on it (and nothing is called in their place).
-// GameManager::Find counts only exact GameManagers, so mission scripts never
-// take a PickMe for the level controller.
+// GameManager keeps its lookups to its own kind (ownKindOnly), so neither
+// GameManager::Find nor a scenario script's `GameManager` takes a PickMe for
+// the level controller.
 #include "level/game_manager.h"
 
 class PickMe : public GameManager {

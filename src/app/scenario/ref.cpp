@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/scenario/errors.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/registry.h"
 
 namespace hs::scenario {
@@ -66,12 +67,25 @@ const ClassInfo* ClassNamed(const std::string& name) {
     return cls;
 }
 
+// A class head's first step may name a class-wide value instead of a field;
+// a class known by its class-wide values alone has nothing else to name.
+void TakeClassWide(RefPath& ref, const std::string& head) {
+    if (ref.classIndex < 0 && !ref.steps.empty() && !ref.steps[0].name.empty())
+        ref.classWide = ClassWideValues::Find(head, ref.steps[0].name);
+    if (ref.classWide) {
+        ref.steps.erase(ref.steps.begin());
+    } else if (!ref.cls) {
+        throw ParseError("\"" + ref.text + "\": " + head + " is reached only through its class-wide values");
+    }
+}
+
 }  // namespace
 
 RefPath ParseRef(const std::string& source) {
     RefPath ref;
     ref.text = source;
     RefReader r(source);
+    std::string head;  // a class head's name
     if (r.Peek() == '/') {
         while (r.Peek() == '/') {
             r.Skip();
@@ -82,7 +96,8 @@ RefPath ParseRef(const std::string& source) {
             ref.cls = ClassNamed(r.Name("a class name after ':'"));
         }
     } else {
-        ref.cls = ClassNamed(r.Name("a class name or an /object path"));
+        head = r.Name("a class name or an /object path");
+        ref.cls = ClassWideValues::HasClass(head) ? Registry::Get().Find(head) : ClassNamed(head);
         if (r.Peek() == '[') {
             r.Skip();
             ref.classIndex = r.Index();
@@ -99,6 +114,7 @@ RefPath ParseRef(const std::string& source) {
             throw ParseError("unexpected text" + r.Found());
         }
     }
+    if (!head.empty()) TakeClassWide(ref, head);
     return ref;
 }
 

@@ -4,6 +4,7 @@
 //   ClassName[i]              the i-th live one, in scene order
 //   /Path/To/Object           an object (inactive ones too)
 //   /Path/To/Object:ClassName a component on it
+//   ClassName.value           a class-wide value of the class, live component or not
 // each followed by any number of `.name` and `[i]` steps. A name that holds
 // spaces or separators is written in quotes, /Canvas/"Main Menu".alpha, or
 // the whole reference is: "/Canvas/Main Menu.alpha".
@@ -14,6 +15,7 @@
 
 namespace hs {
 struct ClassInfo;
+struct ClassWideValue;
 }
 
 namespace hs::scenario {
@@ -27,6 +29,10 @@ struct RefPath {
     const ClassInfo* cls = nullptr;  // the class of a class head or of /Path:ClassName
     int classIndex = -1;             // ClassName[i]; -1 for "the one"
     std::string objectPath;          // empty for a class head
+    // A class head followed by the name of one of its class-wide values: the
+    // head then names that value, and `steps` go on from it. `cls` is empty
+    // for a class that has class-wide values only (AdUnits).
+    const ClassWideValue* classWide = nullptr;
     std::vector<PathStep> steps;
     std::string text;  // as written, for messages
 };

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/scenario/errors.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/codec.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -56,15 +57,27 @@ std::string Components(size_t n, const std::string& cls) {
                   : fmt::format("{} live {} component{}", n, cls, n == 1 ? "" : "s");
 }
 
+// A class-wide value of `cls` or of a class it derives from.
+const ClassWideValue* ClassWideOf(const ClassInfo& cls, const std::string& name) {
+    for (const ClassInfo* k = &cls; k; k = k->base)
+        if (const ClassWideValue* v = ClassWideValues::Find(k->name, name)) return v;
+    return nullptr;
+}
+
 // Points `p` at the field or property `name` of its owner.
 void Select(Place& p, const std::string& name) {
     Object* o = p.owner.object;
     Component* c = p.owner.component;
-    if (c)
+    if (c) {
         if (const FieldInfo* f = c->classInfo().FindField(name)) {
             p.field = f;
             return;
         }
+        if (const ClassWideValue* v = ClassWideOf(c->classInfo(), name)) {
+            p.classWide = v;
+            return;
+        }
+    }
     if (auto prop = PropertyNamed(name)) {
         if (*prop == Property::kEnabled && !c)
             throw Failure(p.text +
@@ -153,20 +166,20 @@ std::string Target::Describe() const {
 
 static bool AnyKindOf(const ClassInfo& cls, const std::function<bool(const ClassInfo&)>& has) {
     for (const ClassInfo* c : Registry::Get().All())
-        if (c->IsA(&cls) && has(*c)) return true;
+        if (c->AnswersTo(cls) && has(*c)) return true;
     return false;
 }
 
 void CheckFirstStep(const RefPath& ref) {
-    if (!ref.cls || ref.steps.empty() || ref.steps[0].name.empty()) return;
+    if (!ref.cls || ref.classWide || ref.steps.empty() || ref.steps[0].name.empty()) return;
     const std::string& name = ref.steps[0].name;
-    if (PropertyNamed(name) || UiFieldNamed(name)) return;
+    if (PropertyNamed(name) || UiFieldNamed(name) || ClassWideOf(*ref.cls, name)) return;
     if (!AnyKindOf(*ref.cls, [&](const ClassInfo& c) { return c.FindField(name) != nullptr; }))
         throw ParseError(fmt::format("{} has no field \"{}\"", ref.cls->name, name));
 }
 
 void CheckOperation(const RefPath& target, const std::string& op) {
-    if (!target.cls || !target.steps.empty()) return;
+    if (!target.cls || target.classWide || !target.steps.empty()) return;
     if (!AnyKindOf(*target.cls, [&](const ClassInfo& c) { return c.FindOp(op) != nullptr; }))
         throw ParseError(fmt::format("{} has no operation \"{}\"", target.cls->name, op));
 }
@@ -180,7 +193,9 @@ Target ResolveHead(const World& world, const RefPath& ref) {
         if (!c) throw Failure(fmt::format("no {} on {}", ref.cls->name, ref.objectPath));
         return {o, c};
     }
+    // The components that the game's own lookups by this class name find.
     std::vector<Component*> live = world.FindAll(*ref.cls, false);
+    std::erase_if(live, [&](Component* c) { return !c->classInfo().AnswersTo(*ref.cls); });
     if (ref.classIndex < 0 && live.size() != 1)
         throw Failure(Components(live.size(), ref.cls->name));
     size_t i = ref.classIndex < 0 ? 0 : size_t(ref.classIndex);
@@ -190,13 +205,18 @@ Target ResolveHead(const World& world, const RefPath& ref) {
 
 Place ResolvePlace(const World& world, const RefPath& ref) {
     Place p;
-    p.owner = ResolveHead(world, ref);
-    p.text = HeadText(ref);
+    if (ref.classWide) {
+        p.classWide = ref.classWide;
+        p.text = ref.classWide->cls + "." + ref.classWide->name;
+    } else {
+        p.owner = ResolveHead(world, ref);
+        p.text = HeadText(ref);
+    }
     for (size_t i = 0; i < ref.steps.size(); ++i) {
         const PathStep& step = ref.steps[i];
         std::string stepText = StepsText(ref.steps, i, i + 1);
         if (p.property != Property::kNone) throw Failure(p.text + " has no parts");
-        if (p.field) {
+        if (p.field || p.classWide) {
             Value v = Read(p);
             auto next = Referenced(v, FullText(p));
             if (!next) {
@@ -215,6 +235,10 @@ Place ResolvePlace(const World& world, const RefPath& ref) {
 }
 
 Value Read(const Place& p) {
+    if (p.classWide) {
+        const Value top = p.classWide->get();
+        return Descend(top, p);
+    }
     Object* o = p.owner.object;
     Component* c = p.owner.component;
     switch (p.property) {
@@ -237,6 +261,12 @@ Value Read(const Place& p) {
 }
 
 void Write(const Place& p, const Value& value) {
+    if (p.classWide) {
+        Value top = p.inner.empty() ? value : p.classWide->get();
+        if (!p.inner.empty()) Descend(top, p) = value;
+        if (auto err = p.classWide->set(top); !err.empty()) throw Failure(p.text + ": " + err);
+        return;
+    }
     Object* o = p.owner.object;
     Component* c = p.owner.component;
     switch (p.property) {
@@ -264,7 +294,7 @@ Target ResolveTarget(const World& world, const RefPath& ref) {
     Place p = ResolvePlace(world, ref);
     if (p.property != Property::kNone)
         throw Failure(p.text + " is a property, not an object or component");
-    if (!p.field) return p.owner;
+    if (!p.field && !p.classWide) return p.owner;
     Value v = Read(p);
     if (auto t = Referenced(v, FullText(p))) return *t;
     throw Failure(fmt::format("{} holds a {}, not a reference", FullText(p), v.KindName()));

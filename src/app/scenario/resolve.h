@@ -14,6 +14,7 @@ class Component;
 class Object;
 class World;
 struct FieldInfo;
+struct ClassWideValue;
 }  // namespace hs
 
 namespace hs::scenario {
@@ -28,14 +29,16 @@ struct Target {
 // What the engine keeps for every object rather than in a registered field.
 enum class Property { kNone, kActive, kActiveInHierarchy, kEnabled, kPosition, kRotation };
 
-// The end of a reference: a registered field of a component (and steps into
-// its value), a property of an object or component, or the target itself.
+// The end of a reference: a registered field of a component, or a
+// class-wide value (and steps into its value), a property of an object or
+// component, or the target itself.
 struct Place {
-    Target owner;
+    Target owner;  // empty for a class-wide value
     const FieldInfo* field = nullptr;
     Property property = Property::kNone;
     std::vector<PathStep> inner;  // steps into the field's record and array values
     std::string text;             // the reference as written up to here
+    const ClassWideValue* classWide = nullptr;
 };
 
 Target ResolveHead(const World& world, const RefPath& ref);

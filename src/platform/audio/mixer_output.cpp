@@ -56,6 +56,12 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& error) {
     Mix_AllocateChannels(kChannels);
     std::unique_ptr<MixerOutput> out(new MixerOutput());
     out->channels_.resize(kChannels);
+    out->streams_ = std::make_unique<Stream[]>(kChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    // Elsewhere the mixer plays the chunks as they are: no pitch or pan, but sound.
+    out->renders_ = rate == SoundClip::kSampleRate && format == AUDIO_S16SYS && channels == 2;
     return out;
 }
 
@@ -75,7 +81,41 @@ Mix_Chunk* MixerOutput::ChunkFor(const SoundClip& clip) {
     return chunk;
 }
 
-int MixerOutput::Play(const SoundClip& clip, float volume, bool loop, VoiceId voice) {
+void MixerOutput::SetPan(Stream& s, float pan) {
+    // Equal power, with the middle at full level on both sides.
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * float(M_PI) / 4;
+    s.left = std::min(1.0f, std::cos(angle) * float(M_SQRT2));
+    s.right = std::min(1.0f, std::sin(angle) * float(M_SQRT2));
+}
+
+// Runs on the audio thread: the channel's samples, drawn from its clip at
+// the voice's pitch (linear between samples) and panned. What the mixer
+// read from the chunk is replaced; the chunk only keeps the channel busy for
+// the clip's length (or for ever, looping).
+void MixerOutput::Render(int, void* out, int bytes, void* data) {
+    Stream& s = *static_cast<Stream*>(data);
+    auto* frames = static_cast<int16_t*>(out);
+    const int count = bytes / 4;
+    const std::vector<int16_t>& in = s.clip->samples;
+    const double size = double(in.size());
+    const double step = s.pitch.load();
+    const float left = s.left.load(), right = s.right.load();
+    for (int i = 0; i < count; ++i) {
+        float v = 0;
+        if (s.position < size) {
+            const size_t k = size_t(s.position);
+            const float f = float(s.position - double(k));
+            const float a = in[k], b = k + 1 < in.size() ? in[k + 1] : (s.loop ? in[0] : 0);
+            v = a + (b - a) * f;
+            s.position += step;
+            if (s.loop && s.position >= size) s.position -= size;
+        }
+        frames[2 * i] = int16_t(std::clamp(v * left, -32768.0f, 32767.0f));
+        frames[2 * i + 1] = int16_t(std::clamp(v * right, -32768.0f, 32767.0f));
+    }
+}
+
+int MixerOutput::Play(const SoundClip& clip, float volume, float pan, bool loop, VoiceId voice) {
     if (clip.samples.empty()) return -1;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return -1;
@@ -83,23 +123,53 @@ int MixerOutput::Play(const SoundClip& clip, float volume, bool loop, VoiceId vo
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;  // every channel busy: this sound is dropped
     Mix_Volume(channel, 0);
+    Stream& s = streams_[channel];
+    s.clip = &clip;
+    s.loop = loop;
+    s.position = 0;
+    s.pitch = 1;
+    SetPan(s, pan);
     channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     if (channel < 0) return -1;
-    channels_[channel] = {voice, volume, clip.music};
+    if (renders_) Mix_RegisterEffect(channel, &MixerOutput::Render, nullptr, &streams_[channel]);
+    channels_[channel] = {voice, volume, pan, clip.music};
     ApplyVolume(channel);
+    started_.push_back(clip.path);
     return channel;
 }
 
-void MixerOutput::PlayOnce(const SoundClip& clip, float volume) { Play(clip, volume, false, 0); }
+void MixerOutput::PlayOnce(const SoundClip& clip, float volume, float pan) { Play(clip, volume, pan, false, 0); }
 
 void MixerOutput::Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) {
-    Play(clip, volume, loop, voice);
+    Play(clip, volume, 0, loop, voice);
+}
+
+void MixerOutput::SetVoice(VoiceId voice, float volume, float pan, float pitch) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Stream& s = streams_[channel];
+    s.pitch = std::clamp(pitch, 0.1f, 4.0f);
+    SetPan(s, pan);
+    channels_[channel].volume = volume;
+    channels_[channel].pan = pan;
+    ApplyVolume(channel);
 }
 
 int MixerOutput::ChannelOf(VoiceId voice) const {
     for (int c = 0; c < kChannels; ++c)
         if (channels_[c].voice == voice && Mix_Playing(c)) return c;
     return -1;
+}
+
+std::vector<MixerOutput::Sounding> MixerOutput::Playing() const {
+    std::vector<Sounding> out;
+    for (int c = 0; c < kChannels; ++c) {
+        if (!Mix_Playing(c)) continue;
+        const Channel& ch = channels_[c];
+        const Stream& s = streams_[c];
+        out.push_back({ch.voice, s.clip ? s.clip->path : "", ch.volume, ch.pan, s.pitch.load(), ch.music, s.loop});
+    }
+    return out;
 }
 
 void MixerOutput::Stop(VoiceId voice) {

@@ -57,10 +57,17 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    // Lookups by this class's name find its own components only, not those
+    // of classes derived from it.
+    bool ownKindOnly = false;
 
     const FieldInfo* FindField(std::string_view n) const;
     const OpInfo* FindOp(std::string_view n) const;
     bool IsA(const ClassInfo* other) const;
+    // Whether a lookup of `asked` (the game's own, or a script's) finds a
+    // component of this class: it is of that class or, unless the class keeps
+    // its lookups to its own kind, derived from it.
+    bool AnswersTo(const ClassInfo& asked) const { return asked.ownKindOnly ? this == &asked : IsA(&asked); }
 };
 
 class Registry {
@@ -99,6 +106,12 @@ public:
             [member](void* o, const Value& v) {
                 return Codec<F>::From(v, static_cast<T*>(static_cast<Component*>(o))->*member);
             }});
+        return *this;
+    }
+
+    // See ClassInfo::ownKindOnly.
+    ClassBuilder& ownKindOnly() {
+        info_.ownKindOnly = true;
         return *this;
     }
 

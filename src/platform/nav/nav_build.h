@@ -3,6 +3,7 @@
 // tiles (Recast's tiled pipeline with watershed regions): the cost of a
 // tile stays bounded however open the level is, and a level of any size
 // fits the mesh's limits.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ class dtCrowd;
 struct dtCrowdAgentParams;
 
 namespace hs {
+
+// Raise when BuildNavMesh makes different tiles from the same triangles and
+// settings: baked surfaces keyed with the old version are then made again.
+constexpr uint32_t kNavBuildVersion = 1;
 
 struct NavBuildSettings {
     float agentRadius = 0.5f;  // the free space kept around walls, metres

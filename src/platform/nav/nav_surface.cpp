@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/nav/nav_bake.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_surface_source.h"
 
@@ -55,6 +57,33 @@ bool NavSurface::EnsureBuilt() {
     return crowd_ != nullptr;
 }
 
+NavGeometry NavSurface::Geometry(size_t* sourceCount) const {
+    NavGeometry geometry;
+    auto sources = object().world().FindAll(NavSurfaceSource::StaticClass(), true);
+    for (Component* c : sources) static_cast<NavSurfaceSource*>(c)->AddTo(geometry);
+    if (sourceCount) *sourceCount = sources.size();
+    return geometry;
+}
+
+// The scene's baked surface when it was baked from these very triangles and
+// settings; otherwise one line says why, and nothing is returned.
+NavBuildResult NavSurface::LoadBaked(const NavGeometry& geometry) const {
+    const std::string& scene = engine().sceneName();
+    if (scene.empty() || geometry.empty()) return {};
+    NavBakeRead read = ReadNavBake(engine().config().assetsDir / NavBakeFile(scene),
+                                   NavBakeKey(geometry, Settings()));
+    const char* why = nullptr;
+    switch (read.status) {
+        case NavBakeStatus::kLoaded: return std::move(read.built);
+        case NavBakeStatus::kMissing: why = "has no baked surface"; break;
+        case NavBakeStatus::kStale: why = "was baked from other sources or settings"; break;
+        case NavBakeStatus::kDamaged: why = "has a damaged baked surface"; break;
+    }
+    LogLine("Navigation surface on {}: scene \"{}\" {}; building it (hearthside --bake-nav bakes it)",
+            object().Path(), scene, why);
+    return {};
+}
+
 void NavSurface::Build() {
     buildTried_ = true;
     for (auto& a : agents_)
@@ -65,11 +94,11 @@ void NavSurface::Build() {
     mesh_.reset();
     polygons_ = 0;
 
-    NavGeometry geometry;
-    auto sources = object().world().FindAll(NavSurfaceSource::StaticClass(), true);
-    for (Component* c : sources) static_cast<NavSurfaceSource*>(c)->AddTo(geometry);
+    size_t sources = 0;
+    NavGeometry geometry = Geometry(&sources);
     std::string error;
-    NavBuildResult built = BuildNavMesh(geometry, Settings(), error);
+    NavBuildResult built = LoadBaked(geometry);
+    if (!built.mesh) built = BuildNavMesh(geometry, Settings(), error);
     mesh_ = std::move(built.mesh);
     if (mesh_) {
         query_.reset(dtAllocNavMeshQuery());
@@ -81,7 +110,7 @@ void NavSurface::Build() {
         }
     }
     if (!crowd_) {
-        LogLine("Navigation surface on {}: {} ({} sources)", object().Path(), error, sources.size());
+        LogLine("Navigation surface on {}: {} ({} sources)", object().Path(), error, sources);
         return;
     }
     polygons_ = built.polygons;
@@ -92,7 +121,7 @@ void NavSurface::Build() {
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 3;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
-    LogLine("Navigation surface on {}: {} polygons from {} sources", object().Path(), polygons_, sources.size());
+    LogLine("Navigation surface on {}: {} polygons from {} sources", object().Path(), polygons_, sources);
     // Agents that were on the old mesh, or waited for one, join this one.
     for (Component* c : object().world().FindAll(NavMeshAgent::StaticClass(), false))
         static_cast<NavMeshAgent*>(c)->CrowdReplaced(this);
@@ -122,6 +151,26 @@ void NavSurface::LateUpdate() {
     crowd_->update(dt, nullptr);
     for (auto& a : agents_)
         if (NavMeshAgent* agent = a.get()) agent->AfterStep(dt);
+}
+
+bool NavSurface::Bake(std::string& error) const {
+    const std::string& scene = engine().sceneName();
+    if (scene.empty()) {
+        error = "no scene loaded";
+        return false;
+    }
+    NavGeometry geometry = Geometry();
+    NavBuildResult built = BuildNavMesh(geometry, Settings(), error);
+    if (!built.mesh) return false;
+    return WriteNavBake(engine().config().assetsDir / NavBakeFile(scene), NavBakeKey(geometry, Settings()), built,
+                        error);
+}
+
+bool NavSurface::BakeIsCurrent() const {
+    const std::string& scene = engine().sceneName();
+    return !scene.empty() && ReadNavBake(engine().config().assetsDir / NavBakeFile(scene),
+                                         NavBakeKey(Geometry(), Settings()))
+                                     .status == NavBakeStatus::kLoaded;
 }
 
 bool NavSurface::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {

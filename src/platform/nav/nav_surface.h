@@ -6,12 +6,15 @@
 // It builds at its Start, or earlier when an agent's Start asks first; both
 // run in the first frame after the scene is in place, when every source is
 // there. Build() builds again (after sources were added or moved) and places
-// the agents on the new mesh.
+// the agents on the new mesh. A build takes the scene's baked surface when
+// that was baked from the same sources and settings (nav_bake.h), and runs
+// Recast otherwise.
 //
 // Each LateUpdate (after the frame's updates, so destinations set in Update
 // count the same frame) the crowd steps by the frame's scaled time and every
 // agent's object follows its crowd agent. At game speed 0 nothing steps.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -42,6 +45,16 @@ public:
     bool EnsureBuilt();
     int polygonCount() const { return polygons_; }
 
+    // What a build takes: the triangles of every source as they are now, and the settings.
+    NavGeometry Geometry(size_t* sourceCount = nullptr) const;
+    NavBuildSettings Settings() const;
+
+    // Builds from the sources as they are now with Recast and saves the
+    // result as the current scene's baked surface; false with `error` set.
+    bool Bake(std::string& error) const;
+    // True when the scene's baked surface was baked from these sources and settings.
+    bool BakeIsCurrent() const;
+
     // The corners of the shortest path between two points, each first moved
     // to the nearest point of the surface; false when either is not near it.
     // A path towards a point that cannot be reached ends at the nearest
@@ -61,7 +74,7 @@ public:
     dtNavMeshQuery& query() { return *query_; }
 
 private:
-    NavBuildSettings Settings() const;
+    NavBuildResult LoadBaked(const NavGeometry& geometry) const;
 
     NavMeshPtr mesh_;
     NavQueryPtr query_;

@@ -9,10 +9,6 @@ namespace hs {
 namespace {
 
 constexpr int kAtlasSize = 1024;
-struct CodeRange {
-    uint32_t first, count;
-};
-constexpr CodeRange kRanges[] = {{32, 224}, {0x2013, 2}, {0x2018, 2}, {0x201C, 2}, {0x2026, 1}, {0x20AC, 1}};
 
 }  // namespace
 
@@ -37,10 +33,34 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 
 std::vector<std::filesystem::path> Font::DefaultCandidates(const std::filesystem::path& assetsDir) {
-    return {assetsDir / "fonts" / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    return {assetsDir / "fonts" / "Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+}
+
+std::vector<std::filesystem::path> Font::IconCandidates(const std::filesystem::path& assetsDir) {
+    return {assetsDir / "fonts" / "MaterialIcons-Regular.ttf",
+            "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"};
 }
 
 bool Font::Load(const std::vector<std::filesystem::path>& candidates, std::string& error) {
+    return Bake(candidates, {{32, 224}, {0x2013, 2}, {0x2018, 2}, {0x201C, 2}, {0x2026, 1}, {0x20AC, 1}}, error);
+}
+
+bool Font::LoadIcons(const std::vector<std::filesystem::path>& candidates, const char32_t* codepoints, size_t count,
+                     std::string& error) {
+    std::vector<CodeRange> ranges;
+    for (size_t i = 0; i < count; ++i) ranges.push_back({uint32_t(codepoints[i]), 1});
+    return Bake(candidates, ranges, error);
+}
+
+bool Font::Has(uint32_t codepoint) const {
+    for (const Range& r : ranges_)
+        if (codepoint >= r.first && codepoint < r.first + r.chars.size()) return true;
+    return false;
+}
+
+bool Font::Bake(const std::vector<std::filesystem::path>& candidates, const std::vector<CodeRange>& codeRanges,
+                std::string& error) {
     std::vector<unsigned char> ttf;
     for (const auto& file : candidates) {
         std::ifstream in(file, std::ios::binary);
@@ -49,7 +69,7 @@ bool Font::Load(const std::vector<std::filesystem::path>& candidates, std::strin
         if (!ttf.empty()) break;
     }
     if (ttf.empty()) {
-        error = "no font found (install fonts-dejavu-core or put DejaVuSans.ttf in assets/fonts)";
+        error = "no font found (install fonts-dejavu-core, or see assets/fonts)";
         return false;
     }
     stbtt_fontinfo info;
@@ -66,7 +86,7 @@ bool Font::Load(const std::vector<std::filesystem::path>& candidates, std::strin
     stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr);
     stbtt_PackSetOversampling(&pack, 2, 2);
     ranges_.clear();
-    for (const CodeRange& r : kRanges) {
+    for (const CodeRange& r : codeRanges) {
         Range range{r.first, std::vector<stbtt_packedchar>(r.count)};
         stbtt_PackFontRange(&pack, ttf.data(), 0, kBakeSize, int(r.first), int(r.count), range.chars.data());
         ranges_.push_back(std::move(range));

@@ -1,8 +1,8 @@
 #pragma once
-// The interface font: DejaVu Sans, baked once into an atlas with
-// stb_truetype and drawn scaled (the atlas is baked large and mipmapped, so
-// small sizes stay clean). Covers Latin-1 and common typographic punctuation;
-// other characters show as "?".
+// A font baked once into an atlas with stb_truetype and drawn scaled (the
+// atlas is baked large and mipmapped, so small sizes stay clean). The text
+// font covers Latin-1 and common typographic punctuation, other characters
+// showing as "?"; the icon font carries only the skin's icons.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,8 +20,14 @@ public:
 
     // Reads the first file found of `candidates`; false with `error` when none loads.
     bool Load(const std::vector<std::filesystem::path>& candidates, std::string& error);
-    // Where DejaVu Sans is looked for: assets/fonts, then the system's fonts.
+    // The same for the icon font, baking only `count` code points.
+    bool LoadIcons(const std::vector<std::filesystem::path>& candidates, const char32_t* codepoints, size_t count,
+                   std::string& error);
+    // Where the text font is looked for: the rounded bold face in assets/fonts
+    // or the system's, then DejaVu Sans as the fallback.
     static std::vector<std::filesystem::path> DefaultCandidates(const std::filesystem::path& assetsDir);
+    static std::vector<std::filesystem::path> IconCandidates(const std::filesystem::path& assetsDir);
+    bool Has(uint32_t codepoint) const;
 
     float Measure(std::string_view text, float px) const;
     float Ascent(float px) const { return ascent_ * px / kBakeSize; }
@@ -37,6 +43,11 @@ public:
     const gl::Texture& atlas() const { return atlas_; }
 
 private:
+    struct CodeRange {
+        uint32_t first, count;
+    };
+    bool Bake(const std::vector<std::filesystem::path>& candidates, const std::vector<CodeRange>& ranges,
+              std::string& error);
     const stbtt_packedchar* Glyph(uint32_t codepoint) const;
 
     struct Range {

@@ -1,11 +1,13 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/packages/minimap.h"
 #include "platform/render/camera.h"
 #include "platform/render/ui_painter.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/skin.h"
 #include "platform/ui/ui_rect.h"
 
 namespace hs {
@@ -15,7 +17,13 @@ const Vec3 kNoCamera{0.09f, 0.11f, 0.15f};
 }
 
 bool Renderer::Init(const std::filesystem::path& assetsDir, std::string& error) {
-    return font_.Load(Font::DefaultCandidates(assetsDir), error) && batch_.Init(error) && world_.Init(error);
+    size_t icons = 0;
+    const char32_t* codepoints = skin::IconCodepoints(icons);
+    if (!font_.Load(Font::DefaultCandidates(assetsDir), error)) return false;
+    // Without the icon font the interface still works: its captions carry the meaning.
+    if (std::string iconError; !icons_.LoadIcons(Font::IconCandidates(assetsDir), codepoints, icons, iconError))
+        LogLine("No icons: {}", iconError);
+    return batch_.Init(error) && world_.Init(error);
 }
 
 Rect Renderer::MapRect(float width, float height, float scale) {
@@ -43,10 +51,13 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     const Rect mapRect = mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : MapRect(w, h, layout.scale());
     if (map) world_.Draw(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting, t);
 
-    UiPainter painter(batch_, font_, textures_);
+    const bool newScene = engine.sceneName() != motionScene_;
+    motionScene_ = engine.sceneName();
+    motion_.Update(layout, events, engine.time().unscaledDeltaTime(), newScene);
+    UiPainter painter(batch_, font_, icons_, textures_);
     batch_.Begin(int(w), int(h));
     if (map) painter.PaintMapOverlay(*map, mapRect, layout.scale());
-    painter.Paint(layout, events);
+    painter.Paint(layout, events, motion_);
     if (cards) painter.PaintAdCard(*cards, w, h, layout.scale());
     batch_.Flush();
 }

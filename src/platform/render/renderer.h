@@ -11,6 +11,7 @@
 #include "platform/render/sprite_batch.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/world_renderer.h"
+#include "platform/ui/ui_motion.h"
 
 namespace hs {
 
@@ -35,8 +36,10 @@ public:
     static Rect MapRect(float width, float height, float scale);
 
 private:
-    Font font_;
+    Font font_, icons_;
     SpriteBatch batch_;
+    UiMotion motion_;
+    std::string motionScene_;  // the scene the motion has seen, so a new one shows at once
     TextureLibrary textures_;
     WorldRenderer world_;
     std::vector<Camera*> cameras_;  // this frame's cameras, kept to spare an allocation per frame

@@ -47,6 +47,27 @@ Pixels DiscPixels() {
     return px;
 }
 
+// The nine-slice pictures of rounded rectangles: a quarter circle of radius
+// kCorner texels in each corner and two even texels in the middle. `soft`
+// fades the whole corner out (a shadow) instead of edging it by a texel.
+constexpr int kCorner = 32, kSliceSize = 2 * kCorner + 2;
+
+Pixels RoundedPixels(bool soft) {
+    Pixels px;
+    px.Fill(kSliceSize, kSliceSize, 255, 255, 255, 0);
+    auto outside = [](float p) { return std::fmax(0.0f, std::fmax(kCorner - p, p - (kSliceSize - kCorner))); };
+    for (int y = 0; y < kSliceSize; ++y) {
+        for (int x = 0; x < kSliceSize; ++x) {
+            float dx = outside(float(x) + 0.5f), dy = outside(float(y) + 0.5f);
+            float d = std::sqrt(dx * dx + dy * dy);
+            float alpha = soft ? std::pow(std::fmax(0.0f, 1 - d / kCorner), 2.0f)
+                               : std::fmin(1.0f, std::fmax(0.0f, kCorner - d + 0.5f));
+            px.Set(x, y, Vec3(1), alpha);
+        }
+    }
+    return px;
+}
+
 }  // namespace
 
 bool SpriteBatch::Init(std::string& error) {
@@ -57,6 +78,8 @@ bool SpriteBatch::Init(std::string& error) {
     white.Fill(1, 1, 255, 255, 255);
     white_.Upload(white, false, gl::Texture::Filter::Nearest);
     disc_.Upload(DiscPixels(), false);
+    rounded_.Upload(RoundedPixels(false), false);
+    shadow_.Upload(RoundedPixels(true), false);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -100,6 +123,22 @@ void SpriteBatch::Frame(const Rect& r, float t, Rgba c) {
     Fill({r.x, r.y + r.h - t, r.w, t}, c);
     Fill({r.x, r.y + t, t, r.h - 2 * t}, c);
     Fill({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+void SpriteBatch::Shadow(const Rect& r, float radius, float blur, Rgba c) {
+    NineSlice({r.x - blur, r.y - blur, r.w + 2 * blur, r.h + 2 * blur}, shadow_, radius + blur, c);
+}
+
+void SpriteBatch::NineSlice(const Rect& r, const gl::Texture& texture, float corner, Rgba c) {
+    corner = std::fmax(0.0f, std::fmin(corner, std::fmin(r.w, r.h) / 2));
+    const float xs[4] = {r.x, r.x + corner, r.x + r.w - corner, r.x + r.w};
+    const float ys[4] = {r.y, r.y + corner, r.y + r.h - corner, r.y + r.h};
+    constexpr float kInner = float(kCorner) / kSliceSize, kOuter = float(kCorner + 2) / kSliceSize;
+    const float uv[4] = {0, kInner, kOuter, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, texture, false, c, uv[i], uv[j], uv[i + 1],
+                 uv[j + 1]);
 }
 
 void SpriteBatch::Clip(const Rect* r) {

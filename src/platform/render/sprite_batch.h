@@ -27,17 +27,26 @@ public:
     void Frame(const Rect& rect, float thickness, Rgba colour);
     // A soft-edged disc filling `rect`.
     void Disc(const Rect& rect, Rgba colour) { Quad(rect, disc_, false, colour); }
+    // A rectangle with rounded corners of `radius` pixels (at most half its side).
+    void Rounded(const Rect& rect, float radius, Rgba colour) { NineSlice(rect, rounded_, radius, colour); }
+    // The soft shadow of a rounded `rect`, spreading `blur` pixels beyond it.
+    void Shadow(const Rect& rect, float radius, float blur, Rgba colour);
     // Clips what follows to `rect` (nullptr: the whole window).
     void Clip(const Rect* rect);
     void Flush();
 
 private:
+    // `texture` cut into nine: its corners (half of it each way but for the
+    // two middle texels) keep their shape at `corner` pixels, its edges and
+    // middle stretch.
+    void NineSlice(const Rect& rect, const gl::Texture& texture, float corner, Rgba colour);
+
     struct Vertex {
         float x, y, u, v;
         Rgba colour;
     };
     gl::Shader shader_;
-    gl::Texture white_, disc_;
+    gl::Texture white_, disc_, rounded_, shadow_;
     GLuint vao_ = 0, vbo_ = 0;
     GLint screen_ = -1, coverage_ = -1;
     std::vector<Vertex> vertices_;

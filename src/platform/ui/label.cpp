@@ -8,6 +8,7 @@ HS_REGISTER(Label, Component) {
     c.field("text", &Label::text);
     c.field("fontSize", &Label::fontSize);
     c.field("color", &Label::color);
+    c.field("icon", &Label::icon);
 }
 
 }  // namespace hs

@@ -1,5 +1,7 @@
 #pragma once
-// A text on screen. Logic only: the window front end draws it.
+// A text on screen. Logic only: the window front end draws it. `icon` names
+// one of the skin's icons (platform/ui/skin.h) drawn before the text; a
+// label with the "coins" icon and a number for its text counts up to a new sum.
 #include <string>
 
 #include "platform/core/component.h"
@@ -13,6 +15,7 @@ public:
     std::string text;
     float fontSize = 24;
     Vec3 color{1, 1, 1};
+    std::string icon;
 };
 
 }  // namespace hs

@@ -1,6 +1,7 @@
 #include "platform/ui/picture.h"
 
 #include "platform/core/json_file.h"
+#include "platform/ui/skin.h"
 
 #include <array>
 #include <fstream>
@@ -62,6 +63,10 @@ std::string ReadDescriptor(const nlohmann::json& j, Picture& out) {
         } else if (key == "label") {
             if (!value.is_string()) return "\"label\" must be a text";
             out.label = value.get<std::string>();
+        } else if (key == "icon") {
+            if (!value.is_string() || !skin::Icon(value.get<std::string>()))
+                return "\"icon\" must name one of the skin's icons";
+            out.icon = value.get<std::string>();
         } else {
             return "unknown key \"" + key + "\"";
         }

@@ -4,7 +4,9 @@
 //                    renderer decodes it
 //   *.picture.json   a descriptor of our own for flat stand-in pictures:
 //                    {"color": [r, g, b], "pattern": "solid" | "checker" | "stripes",
-//                     "label": "text"}; every key is optional (white, solid, no label)
+//                     "label": "text", "icon": "name"}; every key is optional (white,
+//                    solid, no label); an icon (platform/ui/skin.h) is drawn in the
+//                    colour instead of a flat picture
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@ struct Picture : Asset {
     Vec3 color{1, 1, 1};
     Pattern pattern = Pattern::Solid;
     std::string label;
+    std::string icon;
 };
 
 }  // namespace hs

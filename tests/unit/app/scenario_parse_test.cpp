@@ -116,6 +116,12 @@ const LineCase kLines[] = {
     {"expect /A:Nothing == 1", "unknown class \"Nothing\""},
     {"expect ScenarioProbe. == 1", "expected a field name after '.'"},
     {"expect ScenarioProbe.count) == 1", "unexpected text at \")\""},
+    // Class-wide values, also of a class that has nothing else to name.
+    {"set ScenarioProbe.total 2", ""},
+    {"expect ScenarioProbe.latest.rows[0].name == \"a\"", ""},
+    {"expect AdUnits.BUNDLE_ID == \"com.example.game\"", ""},
+    {"expect AdUnits.BUNDLE == 1", "AdUnits is reached only through its class-wide values"},
+    {"expect AdUnits[0].BUNDLE_ID == 1", "AdUnits is reached only through its class-wide values"},
 
     // Texts.
     {"expect ScenarioProbe.rows[0].name == \"open", "unterminated text"},

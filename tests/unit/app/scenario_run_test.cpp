@@ -60,6 +60,37 @@ TEST_F(ScenarioRunTest, ClassHeadsCountOnlyLiveComponentsInSceneOrder) {
     EXPECT_EQ(second->count, 7);
 }
 
+TEST_F(ScenarioRunTest, ClassWideValuesNeedNoLiveComponent) {
+    ScenarioProbe::total = 0;
+    ScenarioProbe::latest = second;
+    first->object().SetActive(false);
+    second->object().SetActive(false);
+    EXPECT_THAT(Run("set ScenarioProbe.total 5\n"
+                    "expect ScenarioProbe.total == 5\n"
+                    "expect ScenarioProbe.latest == \"/B:ScenarioProbe\"\n"
+                    "set ScenarioProbe.latest.count 3\n"
+                    "set ScenarioProbe.total 1.5\n"
+                    "set ScenarioProbe.latest null\n"
+                    "expect ScenarioProbe.latest == null\n"
+                    "expect ScenarioProbe.count == 0\n"),
+                ElementsAre("t.scn:5: expected set ScenarioProbe.total 1.5, got ScenarioProbe.total: "
+                            "expected an integer, got 1.5",
+                            "t.scn:8: expected ScenarioProbe.count == 0, got no live ScenarioProbe"));
+    EXPECT_EQ(ScenarioProbe::total, 5);
+    EXPECT_EQ(second->count, 3);
+    EXPECT_FALSE(ScenarioProbe::latest);
+}
+
+TEST_F(ScenarioRunTest, AClassHeadFindsWhatTheClassLooksUp) {
+    world().CreateObject("Hub")->AddComponent<ProbeHub>()->level = 17;
+    world().CreateObject("Spoke1")->AddComponent<ProbeSpoke>();
+    world().CreateObject("Spoke2")->AddComponent<ProbeSpoke>();
+    EXPECT_THAT(Run("expect ProbeHub.level == 17\n"
+                    "expect ProbeSpoke[1].level == 0\n"
+                    "expect ProbeSpoke.level == 0\n"),
+                ElementsAre("t.scn:3: expected ProbeSpoke.level == 0, got 2 live ProbeSpoke components"));
+}
+
 TEST_F(ScenarioRunTest, SetWritesNestedElementsBackThroughTheField) {
     EXPECT_THAT(
         Run("set /A:ScenarioProbe.rows[0].cells[1] 20\n"

@@ -2,6 +2,11 @@
 // volume groups and the mute; and clips made from their files at load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "../platform/engine_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -14,12 +19,15 @@ namespace {
 class FakeOutput : public AudioOutput {
   public:
     explicit FakeOutput(std::vector<std::string>& calls) : calls_(calls) {}
-    void PlayOnce(const SoundClip& clip, float volume) override {
-        calls_.push_back(fmt::format("once {} {}", clip.path, volume));
+    void PlayOnce(const SoundClip& clip, float volume, float pan) override {
+        calls_.push_back(fmt::format("once {} {}{}", clip.path, volume, pan != 0 ? fmt::format(" pan {}", pan) : ""));
     }
     void Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) override {
         calls_.push_back(
             fmt::format("start {} {} {}{}", voice, clip.path, volume, loop ? " loop" : ""));
+    }
+    void SetVoice(VoiceId voice, float volume, float pan, float pitch) override {
+        calls_.push_back(fmt::format("set {} {} pan {} pitch {}", voice, volume, pan, pitch));
     }
     void Stop(VoiceId voice) override { calls_.push_back(fmt::format("stop {}", voice)); }
     void SetGains(float sound, float music) override {
@@ -121,6 +129,94 @@ TEST_F(AudioServiceTest, ClipsAreMadeFromTheirFilesAtLoad) {
         << error;
     EXPECT_EQ(AssetCache::Get().Load<SoundClip>("sounds/cut.sound.json", error), nullptr);
     EXPECT_NE(error.find("cut.sound.json: line 2, column 1"), std::string::npos) << error;
+}
+
+TEST(PlaceTest, VolumeFallsWithDistanceAndPanFollowsTheSide) {
+    const Listener listener{{0, 0, 0}, {1, 0, 0}};
+    struct Case {
+        const char* what;
+        Vec3 at;
+        float gainLow, gainHigh;
+        float panLow, panHigh;
+    };
+    const Case cases[] = {
+        {"on top", {0, 0, 0}, 1, 1, 0, 0},
+        {"near, ahead", {0, 0, 1.5f}, 1, 1, 0, 0},
+        {"right, mid way", {10, 0, 0}, 0.2f, 0.8f, 0.5f, 1},
+        {"left, mid way", {-10, 0, 0}, 0.2f, 0.8f, -1, -0.5f},
+        {"ahead and a little right", {1, 0, 10}, 0.2f, 0.8f, 0.01f, 0.2f},
+        {"beyond hearing", {0, 0, 45}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Placement p = Place(listener, c.at, 2, 40);
+        EXPECT_GE(p.gain, c.gainLow);
+        EXPECT_LE(p.gain, c.gainHigh);
+        EXPECT_GE(p.pan, c.panLow);
+        EXPECT_LE(p.pan, c.panHigh);
+    }
+}
+
+TEST_F(AudioServiceTest, ASpatialSourceIsHeardFromWhereItIsOnlyWithAListener) {
+    AudioSource* s = Source(click_, false);
+    s->spatial = true;
+    s->volume = 1;
+    s->object().SetPosition({10, 0, 0});
+    s->PlayOneShot(&click_);  // no listener: in the middle, at its own volume
+    engine().audio().SetListener({{0, 0, 0}, {1, 0, 0}});
+    s->PlayOneShot(&click_);
+    ASSERT_EQ(engine().audio().plays().size(), 2u);
+    EXPECT_EQ(engine().audio().plays()[0].volume, 1);
+    EXPECT_EQ(engine().audio().plays()[0].pan, 0);
+    EXPECT_LT(engine().audio().plays()[1].volume, 1);
+    EXPECT_GT(engine().audio().plays()[1].pan, 0.5f);
+}
+
+TEST_F(AudioServiceTest, CrossFadeBringsTheNewClipInAsTheOldGoesOut) {
+    AudioSource* s = Source(music_, true);
+    s->volume = 1;
+    s->Play();
+    SoundClip next;
+    next.path = "next";
+    next.music = true;
+    s->CrossFade(&next, 1, true);
+    EXPECT_EQ(calls_.end()[-2], "start 2 next 0 loop");
+    EXPECT_EQ(calls_.back(), "set 1 1 pan 0 pitch 1");  // the old voice at full volume, about to fall
+    calls_.clear();
+    Frames(30);  // half way: both heard
+    const std::string half = calls_.back();
+    Frames(40);  // done: the old voice let go, the new one at full volume
+    EXPECT_NE(std::find(calls_.begin(), calls_.end(), "stop 1"), calls_.end());
+    EXPECT_NE(std::find(calls_.begin(), calls_.end(), "set 2 1 pan 0 pitch 1"), calls_.end());
+    EXPECT_TRUE(half.starts_with("set 1 0.")) << half;
+    EXPECT_EQ(s->clip, &next);
+
+    calls_.clear();
+    s->CrossFade(&next, 1, true);  // already playing: nothing changes
+    Frames(5);
+    EXPECT_TRUE(calls_.empty());
+    s->pitch = 1.5f;
+    Frames(1);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"set 2 1 pan 0 pitch 1.5"}));
+}
+
+TEST_F(AudioServiceTest, OggClipsAreDecodedAndFollowTheMusicUnderMusic) {
+    std::ifstream in(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "music" / "success.ogg", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    WriteAsset("music/jingle.ogg", bytes);
+    WriteAsset("sounds/jingle.ogg", bytes);
+    WriteAsset("music/broken.ogg", "not a sound");
+    std::string error;
+    const SoundClip* music = AssetCache::Get().Load<SoundClip>("music/jingle.ogg", error);
+    ASSERT_NE(music, nullptr) << error;
+    EXPECT_TRUE(music->music);
+    EXPECT_NEAR(music->seconds(), 3.9, 0.1);
+    const SoundClip* effect = AssetCache::Get().Load<SoundClip>("sounds/jingle.ogg", error);
+    ASSERT_NE(effect, nullptr) << error;
+    EXPECT_FALSE(effect->music);
+    EXPECT_EQ(AssetCache::Get().Load<SoundClip>("music/broken.ogg", error), nullptr);
+    EXPECT_NE(error.find("broken.ogg: not an Ogg Vorbis file"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace hs::testing {
@@ -44,7 +45,7 @@ TEST_F(MixerOutputTest, ChannelVolumeIsThePlaysVolumeTimesItsGroupsGain) {
 
 TEST_F(MixerOutputTest, StopLetsGoOfTheVoicesChannelOnly) {
     out_->Start(7, music_, 1, true);
-    out_->PlayOnce(clip_, 1);
+    out_->PlayOnce(clip_, 1, 0);
     ASSERT_EQ(Mix_Playing(-1), 2);
     out_->Stop(7);
     EXPECT_EQ(out_->ChannelOf(7), -1);
@@ -54,8 +55,29 @@ TEST_F(MixerOutputTest, StopLetsGoOfTheVoicesChannelOnly) {
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(MixerOutputTest, ItsRecordSaysWhatEachChannelPlaysAtWhichPitchAndPan) {
+    clip_.path = "effect";
+    music_.path = "theme";
+    out_->Start(3, music_, 0.5f, true);
+    out_->PlayOnce(clip_, 1, -0.5f);
+    out_->SetVoice(3, 0.25f, 0.75f, 1.5f);
+    out_->SetVoice(42, 1, 0, 2);  // no such voice: nothing changes
+    auto playing = out_->Playing();
+    ASSERT_EQ(playing.size(), 2u);
+    std::sort(playing.begin(), playing.end(), [](auto& a, auto& b) { return a.voice > b.voice; });
+    EXPECT_EQ(playing[0].clip, "theme");
+    EXPECT_FLOAT_EQ(playing[0].volume, 0.25f);
+    EXPECT_FLOAT_EQ(playing[0].pan, 0.75f);
+    EXPECT_FLOAT_EQ(playing[0].pitch, 1.5f);
+    EXPECT_TRUE(playing[0].music && playing[0].loop);
+    EXPECT_EQ(playing[1].clip, "effect");
+    EXPECT_FLOAT_EQ(playing[1].pan, -0.5f);
+    EXPECT_FALSE(playing[1].loop);
+    EXPECT_EQ(out_->started(), (std::vector<std::string>{"theme", "effect"}));
+}
+
 TEST_F(MixerOutputTest, EveryChannelBusyDropsTheSound) {
-    for (int i = 0; i < MixerOutput::kChannels; ++i) out_->PlayOnce(clip_, 1);
+    for (int i = 0; i < MixerOutput::kChannels; ++i) out_->PlayOnce(clip_, 1, 0);
     out_->Start(1, music_, 1, true);
     EXPECT_EQ(out_->ChannelOf(1), -1);
     EXPECT_EQ(Mix_Playing(-1), MixerOutput::kChannels);

@@ -41,6 +41,10 @@ TEST_F(PictureTest, ReadsPngsAndDescriptors) {
     EXPECT_EQ(lock->color, Vec3(0.2f, 0, 1));
     EXPECT_EQ(lock->pattern, Picture::Pattern::Stripes);
     EXPECT_EQ(lock->label, "locked");
+
+    auto coin = Load("pictures/coin.picture.json", R"({"color": [1, 0.8, 0.2], "icon": "coins"})", error);
+    ASSERT_TRUE(coin) << error;
+    EXPECT_EQ(coin->icon, "coins");
 }
 
 TEST_F(PictureTest, RefusesBadFilesWithAReason) {
@@ -60,6 +64,7 @@ TEST_F(PictureTest, RefusesBadFilesWithAReason) {
         {"bad/bright.picture.json", R"({"color": [2, 0, 0]})", "within 0 and 1"},
         {"bad/pattern.picture.json", R"({"pattern": "dots"})", "\"pattern\" must be"},
         {"bad/label.picture.json", R"({"label": 3})", "\"label\" must be a text"},
+        {"bad/icon.picture.json", R"({"icon": "unicorn"})", "\"icon\" must name one of the skin's icons"},
         {"bad/typo.picture.json", R"({"colour": [1, 1, 1]})", "unknown key \"colour\""},
         {"bad/picture.jpg", "\xff\xd8\xff", "a .png file or a .picture.json"},
     };

@@ -1,0 +1,13 @@
+#pragma once
+// `hearthside --bake-nav`: bakes the navigation surface of every scene that
+// has one into assets/nav/, so that loading the scene reads the tiles
+// instead of building them. Scenes whose bake is current are left alone.
+#include <filesystem>
+#include <ostream>
+
+namespace hs {
+
+// 0 when every surface is baked and current, 1 when one could not be baked.
+int BakeNavigation(const std::filesystem::path& assetsDir, std::ostream& out);
+
+}  // namespace hs
