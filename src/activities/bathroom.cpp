@@ -1,6 +1,7 @@
 #include "activities/bathroom.h"
 
 #include "activities/activity_steps.h"
+#include "level/game_manager.h"
 #include "world/scene_access.h"
 #include "world/tags.h"
 

@@ -6,8 +6,9 @@
 // stops when the first removes the volume.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class Bathroom : public hs::Component {
     HS_COMPONENT(Bathroom)

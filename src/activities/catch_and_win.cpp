@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "activities/walker_steps.h"
+#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "world/scene_access.h"
 #include "world/tags.h"

@@ -3,8 +3,9 @@
 // entering it stops that runner and counts a catch (class-wide, shared by
 // every catch volume); the second catch completes the level. Each volume
 // fires once and is removed.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class CatchAndWin : public hs::Component {
     HS_COMPONENT(CatchAndWin)

@@ -1,6 +1,7 @@
 #include "activities/do_the_dance.h"
 
 #include "activities/activity_steps.h"
+#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "world/scene_access.h"
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class DoTheDance : public hs::Component {
     HS_COMPONENT(DoTheDance)

@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "activities/car_braking.h"
+#include "level/game_manager.h"
 #include "platform/core/log.h"
 #include "world/scene_access.h"
 #include "world/player_car.h"

@@ -6,8 +6,9 @@
 // changes nothing.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class DropSchool : public hs::Component {
     HS_COMPONENT(DropSchool)

@@ -1,6 +1,7 @@
 #include "activities/flash_picks.h"
 
 #include "activities/activity_steps.h"
+#include "level/game_manager.h"
 #include "world/tags.h"
 
 using namespace hs;

@@ -4,9 +4,10 @@
 // one step a frame, then removes the spot and shows the next marker.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/ui/panel_group.h"
+
+class GameManager;
 
 class FlashPicks : public hs::Component {
     HS_COMPONENT(FlashPicks)

@@ -4,6 +4,7 @@
 
 #include "activities/activity_steps.h"
 #include "activities/activity_tags.h"
+#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/rigidbody.h"
 #include "world/scene_access.h"

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/ui/label.h"
+
+class GameManager;
 
 class FootBall : public hs::Component {
     HS_COMPONENT(FootBall)

@@ -6,9 +6,10 @@
 // and starts the test when first activated.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/ui/label.h"
+
+class GameManager;
 
 class FruitTest : public hs::Component {
     HS_COMPONENT(FruitTest)

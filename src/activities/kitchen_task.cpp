@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "activities/car_braking.h"
+#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "world/reference.h"
+
+class GameManager;
 
 class KitchenTask : public hs::Component {
     HS_COMPONENT(KitchenTask)

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/ui/label.h"
+
+class GameManager;
 
 class PickKids : public hs::Component {
     HS_COMPONENT(PickKids)

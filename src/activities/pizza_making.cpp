@@ -1,6 +1,7 @@
 #include "activities/pizza_making.h"
 
 #include "activities/activity_steps.h"
+#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "world/scene_access.h"

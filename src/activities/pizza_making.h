@@ -5,8 +5,9 @@
 // (raw base, tomato, into the oven, ten minutes later out again, two more
 // camera and tray moves), each hiding the button until its next step is
 // ready; after the seventh the view returns to walking.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class PizzaMaking : public hs::Component {
     HS_COMPONENT(PizzaMaking)

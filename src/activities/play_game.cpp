@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "activities/activity_tags.h"
+#include "level/game_manager.h"
 #include "world/tags.h"
 
 using namespace hs;

@@ -5,8 +5,9 @@
 // player standing in it also keeps the walking camera and the play controls
 // off and the level zone's first child on.
 #include "activities/foot_ball.h"
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class PlayGame : public hs::Component {
     HS_COMPONENT(PlayGame)

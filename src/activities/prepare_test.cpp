@@ -1,5 +1,7 @@
 #include "activities/prepare_test.h"
 
+#include "level/game_manager.h"
+
 using namespace hs;
 
 HS_REGISTER(PrepareTest, Component) {

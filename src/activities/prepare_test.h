@@ -6,8 +6,9 @@
 // Starts when its object is first activated.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class PrepareTest : public hs::Component {
     HS_COMPONENT(PrepareTest)

@@ -5,8 +5,9 @@
 // volume's collider goes off at once, so the ceremony starts once.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class PrizeDistribution : public hs::Component {
     HS_COMPONENT(PrizeDistribution)

@@ -1,5 +1,6 @@
 #include "activities/start_test.h"
 
+#include "level/game_manager.h"
 #include "world/scene_access.h"
 #include "world/tags.h"
 

@@ -5,8 +5,9 @@
 // starts the sequence.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class StartTest : public hs::Component {
     HS_COMPONENT(StartTest)

@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "economy/in_app_purchase.h"
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "world/tags.h"
 

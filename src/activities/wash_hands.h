@@ -5,8 +5,9 @@
 // the next goal shows. The volume fires once.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class WashHands : public hs::Component {
     HS_COMPONENT(WashHands)

@@ -1,5 +1,6 @@
 #include "frontend/character_controls.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs_store.h"

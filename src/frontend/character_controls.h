@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 // One control scheme: the objects that make it up. Choosing the scheme
 // activates the first; hiding it deactivates that same first one.

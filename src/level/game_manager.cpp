@@ -22,14 +22,14 @@ HS_REGISTER(GameManager, Component) {
     // A PickMe is declared a kind of GameManager but is no level controller:
     // the game's lookups and scripts' `GameManager` find the controller only.
     c.ownKindOnly();
-    c.field("EnableObjects", &GameManager::EnableObjects);
-    c.field("UD", &GameManager::UD);
+    c.field("EnableObjects", &GameManager::EnableObjects).entries(GameManager::kLevels);
+    c.field("UD", &GameManager::UD).entries(GameManager::kLevels);
     c.field("References", &GameManager::References);
-    c.field("levelPosition", &GameManager::levelPosition);
-    c.field("LevelZones", &GameManager::LevelZones);
+    c.field("levelPosition", &GameManager::levelPosition).entries(GameManager::kLevels);
+    c.field("LevelZones", &GameManager::LevelZones).entries(GameManager::kLevels);
     c.field("SelectedRoom", &GameManager::SelectedRoom);
     c.field("Player", &GameManager::Player);
-    c.field("LevelPics", &GameManager::LevelPics);
+    c.field("LevelPics", &GameManager::LevelPics).entries(GameManager::kLevels);
     c.field("PlayModeGUI", &GameManager::PlayModeGUI);
     c.field("CarGUI", &GameManager::CarGUI);
     c.field("CharacterGUI", &GameManager::CharacterGUI);

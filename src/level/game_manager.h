@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "level/levels.h"
 #include "platform/audio/audio.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -40,7 +41,7 @@ struct UnlockedDoors {
 class GameManager : public hs::Component {
     HS_COMPONENT(GameManager)
 public:
-    static constexpr int kLevels = 20;
+    static constexpr int kLevels = kLevelCount;
 
     // The level controller of the running scene, or nullptr. Only a component
     // that is exactly a GameManager counts: classes derived from it are not

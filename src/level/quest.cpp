@@ -1,4 +1,10 @@
 #include "level/quest.h"
 
-HS_REGISTER(Quest, hs::Component) { c.field("LevelStatements", &Quest::LevelStatements); }
-HS_REGISTER(WinStatement, hs::Component) { c.field("LevelWinStatements", &WinStatement::LevelWinStatements); }
+#include "level/levels.h"
+
+HS_REGISTER(Quest, hs::Component) { 
+    c.field("LevelStatements", &Quest::LevelStatements).entries(kLevelCount);
+}
+HS_REGISTER(WinStatement, hs::Component) { 
+    c.field("LevelWinStatements", &WinStatement::LevelWinStatements).entries(kLevelCount);
+}

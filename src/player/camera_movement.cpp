@@ -1,7 +1,8 @@
 #include "player/camera_movement.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
-#include "player/rig_moves.h"
+#include "platform/core/object_moves.h"
 
 HS_REGISTER(CameraMovement, hs::Component) {
     c.field("Target", &CameraMovement::Target);
@@ -50,10 +51,10 @@ void CameraMovement::Update() {
     for (const Drift& d : kDrifts) {
         if (!(this->*d.on)) continue;
         float& speed = this->*d.speed;
-        rig::MoveInOwnAxes(object(), d.direction * (dt * speed));
+        hs::MoveInOwnAxes(object(), d.direction * (dt * speed));
         if (speed > 0) speed -= d.slowing * dt;
     }
-    rig::Face(object(), *Target);
+    hs::FacePoint(object(), Target->position());
 }
 
 void CameraMovement::SceneEnd() {}

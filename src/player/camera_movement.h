@@ -7,8 +7,9 @@
 // creeps back the other way. The speeds are used up for the rest of the scene.
 #include <cstdint>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class CameraMovement : public hs::Component {
     HS_COMPONENT(CameraMovement)

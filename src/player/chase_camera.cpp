@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 
 HS_REGISTER(ChaseCamera, hs::Component) {

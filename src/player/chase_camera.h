@@ -6,8 +6,9 @@
 // walking camera keeps its own heading, since the player walks relative to
 // it; the car camera rides behind the car. Without a target it follows the
 // level controller's current player character, whichever the shop selected.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class ChaseCamera : public hs::Component {
     HS_COMPONENT(ChaseCamera)

@@ -1,7 +1,7 @@
 #include "player/move_surface.h"
 
-#include "player/rig_moves.h"
+#include "platform/core/object_moves.h"
 
 HS_REGISTER(MoveSurface, hs::Component) {}
 
-void MoveSurface::Update() { rig::TurnAboutOwnUp(object(), kTurnSpeed * time().deltaTime()); }
+void MoveSurface::Update() { hs::TurnAboutOwnUp(object(), kTurnSpeed * time().deltaTime()); }

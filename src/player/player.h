@@ -2,8 +2,9 @@
 // A proximity watcher on the player character: it keeps its distances to two
 // other characters and raises the level controller's LevelFail when either
 // comes within 2 units (nothing in the game acts on that flag yet).
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class Player : public hs::Component {
     HS_COMPONENT(Player)

@@ -1,5 +1,6 @@
 #include "player/player_animation_c.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/require.h"

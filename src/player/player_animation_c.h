@@ -9,12 +9,13 @@
 // "idle", and a playback speed set by a row stays until another row sets it.
 #include <string>
 
-#include "level/game_manager.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
 #include "platform/core/registry.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
+
+class GameManager;
 
 class PlayerInputControllerC;
 

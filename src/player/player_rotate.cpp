@@ -1,7 +1,7 @@
 #include "player/player_rotate.h"
 
 #include "platform/ui/slider.h"
-#include "player/rig_moves.h"
+#include "platform/core/object_moves.h"
 
 HS_REGISTER(PlayerRotate, hs::Component) {
     c.field("CurrentPlayer", &PlayerRotate::CurrentPlayer);
@@ -17,7 +17,7 @@ void PlayerRotate::Start() { slider_ = GetComponent<hs::Slider>(); }
 void PlayerRotate::Update() {
     const float s = slider_->value;
     if (s == kCentre) return;
-    rig::TurnAboutOwnUp(*CurrentPlayer,
+    hs::TurnAboutOwnUp(*CurrentPlayer,
                         (s < kCentre ? -kTurnSpeed : kTurnSpeed) * time().deltaTime());
 }
 

@@ -1,5 +1,6 @@
 #include "story/add_cut_scene.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 
 HS_REGISTER(AddCutScene, hs::Component) {

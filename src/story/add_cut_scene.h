@@ -5,8 +5,9 @@
 // MainCamera.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class AddCutScene : public hs::Component {
     HS_COMPONENT(AddCutScene)

@@ -1,5 +1,7 @@
 #include "story/chat_box.h"
 
+#include "level/game_manager.h"
+#include "level/levels.h"
 #include "platform/anim/animator.h"
 #include "platform/core/require.h"
 #include "platform/core/world.h"
@@ -27,7 +29,7 @@ HS_REGISTER(ChatBox, hs::Component) {
     c.field("TalkNumber", &ChatBox::TalkNumber);
     c.field("DialogNumber", &ChatBox::DialogNumber);
     c.field("InCar", &ChatBox::InCar);
-    c.field("Lvl_Num", &ChatBox::Lvl_Num);
+    c.field("Lvl_Num", &ChatBox::Lvl_Num).entries(kLevelCount);
     c.field("levelUp", &ChatBox::levelUp);
     c.op("LevelStatements", &ChatBox::LevelStatements);
     c.op("WorkingDialogues", &ChatBox::WorkingDialogues);

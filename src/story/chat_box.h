@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
+
+class GameManager;
 
 // One line of a talk.
 struct Dialogues {

@@ -1,7 +1,7 @@
 #include "story/cut_scene1.h"
 
 #include "platform/core/time.h"
-#include "story/camera_moves.h"
+#include "platform/core/object_moves.h"
 
 HS_REGISTER(CutScene1, hs::Component) {
     c.field("Target", &CutScene1::Target);
@@ -10,8 +10,8 @@ HS_REGISTER(CutScene1, hs::Component) {
 
 void CutScene1::Update() {
     float dt = time().deltaTime();
-    FacePoint(object(), Target->position());
-    MoveInOwnAxes(object(), hs::Vec3(1, 0, 0), dt * 2);
-    MoveInOwnAxes(object(), hs::Vec3(0, 1, 0), dt * val);
+    hs::FacePoint(object(), Target->position());
+    hs::MoveInOwnAxes(object(), hs::Vec3(1, 0, 0), dt * 2);
+    hs::MoveInOwnAxes(object(), hs::Vec3(0, 1, 0), dt * val);
     val -= 0.5f * dt;
 }

@@ -1,8 +1,10 @@
 #include "story/cut_scene_manager.h"
 
+#include "level/game_manager.h"
+#include "level/levels.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "story/camera_moves.h"
+#include "platform/core/object_moves.h"
 
 using hs::Vec3;
 
@@ -27,7 +29,7 @@ void CameraClass::Describe(hs::RecordBuilder<CameraClass>& r) {
 }
 
 HS_REGISTER(CutSceneManager, hs::Component) {
-    c.field("CamNo", &CutSceneManager::CamNo);
+    c.field("CamNo", &CutSceneManager::CamNo).entries(kLevelCount);
     c.field("GM", &CutSceneManager::GM);
     c.field("SceneNumber", &CutSceneManager::SceneNumber);
     c.field("TempCam", &CutSceneManager::TempCam);
@@ -73,7 +75,7 @@ void CutSceneManager::SceneOn() {
 void CutSceneManager::Update() {
     CameraClass& r = CurrentShot();
     hs::Object& cam = *r.Camera;
-    if (r.Target) FacePoint(cam, r.Target->position());
+    if (r.Target) hs::FacePoint(cam, r.Target->position());
 
     // Each speed falls by its start value over SceneTime. Right and back move
     // with the speed before this frame's decrease, the others with the speed
@@ -82,27 +84,27 @@ void CutSceneManager::Update() {
     auto fall = [&](float start) { return dt * start / r.SceneTime; };
     if (r.down) {
         r.downSpeed -= fall(downSpeed);
-        MoveInOwnAxes(cam, Vec3(0, -1, 0), dt * r.downSpeed);
+        hs::MoveInOwnAxes(cam, Vec3(0, -1, 0), dt * r.downSpeed);
     }
     if (r.up) {
         r.upSpeed -= fall(upSpeed);
-        MoveInOwnAxes(cam, Vec3(0, 1, 0), dt * r.upSpeed);
+        hs::MoveInOwnAxes(cam, Vec3(0, 1, 0), dt * r.upSpeed);
     }
     if (r.right) {
-        MoveInOwnAxes(cam, Vec3(1, 0, 0), dt * r.rightSpeed);
+        hs::MoveInOwnAxes(cam, Vec3(1, 0, 0), dt * r.rightSpeed);
         r.rightSpeed -= fall(RightSpeed);
     }
     if (r.left) {
         r.leftSpeed -= fall(LeftSpeed);
-        MoveInOwnAxes(cam, Vec3(-1, 0, 0), dt * r.leftSpeed);
+        hs::MoveInOwnAxes(cam, Vec3(-1, 0, 0), dt * r.leftSpeed);
     }
     if (r.Back) {
-        MoveInOwnAxes(cam, Vec3(0, 0, -1), dt * r.backSpeed);
+        hs::MoveInOwnAxes(cam, Vec3(0, 0, -1), dt * r.backSpeed);
         r.backSpeed -= fall(BackSpeed);
     }
     if (r.Forward) {
         r.forwardSpeed -= fall(ForwardSpeed);
-        MoveInOwnAxes(cam, Vec3(0, 0, 1), dt * r.forwardSpeed);
+        hs::MoveInOwnAxes(cam, Vec3(0, 0, 1), dt * r.forwardSpeed);
     }
 }
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 // One camera shot. The speed fields are working values: the director runs
 // them down in place while the shot plays.

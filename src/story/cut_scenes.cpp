@@ -1,5 +1,6 @@
 #include "story/cut_scenes.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 

@@ -4,8 +4,9 @@
 // fades, removes that camera and opens the tutorial panel, whose OK button
 // gives the main camera back. The short variant opens the tutorial panel
 // after one second. Both are started from buttons or animation events.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class CutScenes : public hs::Component {
     HS_COMPONENT(CutScenes)

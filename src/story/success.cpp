@@ -1,14 +1,18 @@
 #include "story/success.h"
 
+#include "level/game_manager.h"
+#include "level/levels.h"
+#include "platform/core/object_moves.h"
 #include "platform/core/time.h"
-#include "story/camera_moves.h"
 
 HS_REGISTER(Success, hs::Component) {
     c.field("GM", &Success::GM);
-    c.field("Target", &Success::Target);
+    c.field("Target", &Success::Target).entries(kLevelCount);
 }
 
 static constexpr float kOrbitDegreesPerSecond = 20;
+
+const hs::Object& Success::LevelTarget() const { return *Target.at(size_t(GM->Level)); }
 
 void Success::Start() {
     // The first and the last level frame a wider shot.
@@ -19,6 +23,6 @@ void Success::Start() {
 
 void Success::Update() {
     hs::Vec3 pivot = LevelTarget().position();
-    FacePoint(object(), pivot);
-    OrbitAboutWorldUp(object(), pivot, kOrbitDegreesPerSecond * time().deltaTime());
+    hs::FacePoint(object(), pivot);
+    hs::OrbitAboutWorldUp(object(), pivot, kOrbitDegreesPerSecond * time().deltaTime());
 }

@@ -6,8 +6,9 @@
 // the outcome panels pause the game).
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class Success : public hs::Component {
     HS_COMPONENT(Success)
@@ -19,5 +20,5 @@ public:
     void Update() override;
 
 private:
-    const hs::Object& LevelTarget() const { return *Target.at(size_t(GM->Level)); }
+    const hs::Object& LevelTarget() const;
 };

@@ -1,5 +1,6 @@
 #include "story/tutorial.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 
 HS_REGISTER(Tutorial, hs::Component) {

@@ -5,8 +5,9 @@
 // level's instruction panel.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 struct Ttutorial {
     hs::Ref<hs::Object> Camera;  // the tutorial's camera, or none

@@ -1,5 +1,6 @@
 #include "story/use_eye_cut.h"
 
+#include "level/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "world/scene_access.h"

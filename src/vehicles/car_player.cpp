@@ -1,5 +1,6 @@
 #include "vehicles/car_player.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/require.h"
 #include "platform/packages/car/car_controller.h"

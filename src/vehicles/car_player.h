@@ -10,8 +10,9 @@
 // back on foot beside the driver's door, wherever the car is by then (at
 // OutPosition if every side of the car is blocked), with the overlay and the
 // car-door zone back.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class CarPlayer : public hs::Component {
     HS_COMPONENT(CarPlayer)

@@ -1,5 +1,6 @@
 #include "vehicles/out_of_car.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 
 HS_REGISTER(OutOfCar, hs::Component) {

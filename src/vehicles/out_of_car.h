@@ -1,8 +1,9 @@
 #pragma once
 // A drive waypoint: a trigger volume on the road that, when a body tagged
 // "Player" enters it, shows its Next object (if set) and removes itself.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class OutOfCar : public hs::Component {
     HS_COMPONENT(OutOfCar)

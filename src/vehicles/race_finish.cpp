@@ -1,5 +1,6 @@
 #include "vehicles/race_finish.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "world/tags.h"
 

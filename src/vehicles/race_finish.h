@@ -3,8 +3,9 @@
 // player ("Player") first wins the level; a runner ("OtherPlayers") first
 // loses it. The level controller ends a level only once, so whoever comes
 // second changes nothing.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class RaceFinish : public hs::Component {
     HS_COMPONENT(RaceFinish)

@@ -4,8 +4,9 @@
 // goes when he steps off, so the race can only be started from the line.
 // Once the race is on (the start line is down) the spot has done its job: the
 // player's leaving it switches it off, and its map marker with it.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class RaceStartSpot : public hs::Component {
     HS_COMPONENT(RaceStartSpot)

@@ -1,5 +1,6 @@
 #include "vehicles/race_starter.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/require.h"
 #include "vehicles/racer_jump.h"

@@ -4,8 +4,9 @@
 // about who wins.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class RaceStarter : public hs::Component {
     HS_COMPONENT(RaceStarter)

@@ -3,8 +3,9 @@
 // controller's get-in button while a body tagged "Player" stays in it (every
 // physics step) and hides it when that body leaves. CarPlayer switches the
 // zone off once the player is in.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class SitPlayer : public hs::Component {
     HS_COMPONENT(SitPlayer)

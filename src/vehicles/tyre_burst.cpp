@@ -1,5 +1,6 @@
 #include "vehicles/tyre_burst.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/require.h"
 #include "platform/physics/rigidbody.h"

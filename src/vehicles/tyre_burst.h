@@ -4,8 +4,9 @@
 // taken away and a cut-away camera replaces the car camera; 4 seconds later
 // CarDekho gives the car camera back, shows the mission's Next step and
 // removes the trigger. Driving does not resume here.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class TyreBurst : public hs::Component {
     HS_COMPONENT(TyreBurst)

@@ -1,5 +1,6 @@
 #include "world/checkpoint.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "world/tags.h"
 #include "world/time_bonus.h"

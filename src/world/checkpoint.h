@@ -2,8 +2,9 @@
 // One waypoint of a chain. The player reaching it removes it, adds 10 s to
 // the level clock when BoostTime is set, and shows the next waypoint unless
 // this is the last one (NoPoint). Other bodies change nothing.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class Checkpoint : public hs::Component {
     HS_COMPONENT(Checkpoint)

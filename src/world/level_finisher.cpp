@@ -1,5 +1,6 @@
 #include "world/level_finisher.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "world/player_car.h"

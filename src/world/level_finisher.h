@@ -5,8 +5,9 @@
 // body (drag 6) and hides the driving controls; the father on foot does not
 // reach it. Each entry until the goal is gone starts the sequence again; the
 // controller ends a level only once.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class LevelFinisher : public hs::Component {
     HS_COMPONENT(LevelFinisher)

@@ -1,5 +1,6 @@
 #include "world/main_door.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "world/tags.h"
 

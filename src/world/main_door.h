@@ -5,9 +5,10 @@
 // is shown, again at every physics step. Other characters open it whether it
 // is locked or not. Leaving closes it, except that a player leaving a locked
 // door leaves the leaf alone.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "world/scene_access.h"
+
+class GameManager;
 
 class MainDoor : public hs::Component {
     HS_COMPONENT(MainDoor)

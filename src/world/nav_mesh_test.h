@@ -7,11 +7,12 @@
 // its destination and touches no animation flag. Activities and the
 // destination triggers send walkers by setting Destination and enabling the
 // walker and its agent.
-#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/registry.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "world/scene_access.h"
+
+class GameManager;
 
 class NavMeshTest : public hs::Component {
     HS_COMPONENT(NavMeshTest)

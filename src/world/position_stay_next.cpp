@@ -1,5 +1,6 @@
 #include "world/position_stay_next.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "world/nav_mesh_test.h"
 #include "world/scene_access.h"

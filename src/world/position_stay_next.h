@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class PositionStayNext : public hs::Component {
     HS_COMPONENT(PositionStayNext)

@@ -1,5 +1,6 @@
 #include "world/positions.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 
 HS_REGISTER(Positions, hs::Component) {

@@ -2,8 +2,9 @@
 // The family's places, as authored; nothing reads them.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 struct OtherPositions {
     hs::Ref<hs::Object> SonPosition, DaughterPosition, MomPosition, DadPosition;

@@ -1,3 +1,5 @@
 #include "world/reference.h"
 
+#include "level/game_manager.h"
+
 HS_REGISTER(Reference, hs::Component) { c.field("GM", &Reference::GM); }

@@ -2,7 +2,9 @@
 // Marks the object that carries the dialogue box: mission scripts find that
 // object through the scene's Reference. `GM` is kept for the scene data; no
 // code reads it.
-#include "level/game_manager.h"
+#include "platform/core/registry.h"
+
+class GameManager;
 
 class Reference : public hs::Component {
     HS_COMPONENT(Reference)

@@ -1,5 +1,6 @@
 #include "world/sit_here.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "world/scene_access.h"
 #include "world/tags.h"

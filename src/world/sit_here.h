@@ -6,8 +6,9 @@
 // Nothing here stands the player up again.
 #include <string>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class SitHere : public hs::Component {
     HS_COMPONENT(SitHere)

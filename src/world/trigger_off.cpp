@@ -1,5 +1,6 @@
 #include "world/trigger_off.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "world/tags.h"
 #include "world/time_bonus.h"

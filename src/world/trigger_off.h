@@ -1,8 +1,9 @@
 #pragma once
 // A time bonus: the player walking in adds 10 s to the level clock, and the
 // bonus removes itself. Its GM is set in the scene, not looked up.
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class TriggerOff : public hs::Component {
     HS_COMPONENT(TriggerOff)

@@ -1,5 +1,6 @@
 #include "world/walk_through_door.h"
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "platform/packages/minimap.h"
 #include "platform/packages/third_person/move_behaviour.h"

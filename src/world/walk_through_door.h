@@ -11,10 +11,11 @@
 // open the door too.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/registry.h"
 #include "world/scene_access.h"
+
+class GameManager;
 
 namespace hs {
 class BoxCollider;

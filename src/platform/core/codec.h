@@ -23,6 +23,7 @@ struct FieldInfo {
     std::string (*type)();  // a function: a class may hold references to its own kind
     std::function<Value(const void*)> get;
     std::function<std::string(void*, const Value&)> set;
+    size_t entries = 0;  // a list of exactly this many (one for each level, say); 0: any number
 };
 
 template <class T, class = void>

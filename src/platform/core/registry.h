@@ -115,6 +115,13 @@ public:
         return *this;
     }
 
+    // The field declared last is a list of exactly `n` entries; the scene
+    // loader refuses a scene that gives it another number.
+    ClassBuilder& entries(size_t n) {
+        info_.fields.back().entries = n;
+        return *this;
+    }
+
     template <class C>
     ClassBuilder& op(std::string name, void (C::*fn)()) {
         return add(std::move(name), "", false, nullptr,

@@ -286,6 +286,12 @@ public:
     void ApplyFields() {
         for (auto* list : {&pending_, &overrides_})
             for (auto& p : *list) {
+                const size_t want = p.field->entries;
+                if (want && p.value->is_array() && p.value->size() != want)
+                    throw Refusal{{p.file, p.pointer,
+                                   fmt::format("{} of {} on {}: expected {} entries, got {}", p.field->name,
+                                               ClassNameOf(*p.component), p.component->object().Path(), want,
+                                               p.value->size())}};
                 Value v = ToValue(*p.value, p);
                 if (auto err = p.field->set(p.component, v); !err.empty())
                     throw Refusal{{p.file, p.pointer, p.field->name + ": " + err}};

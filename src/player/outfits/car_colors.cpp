@@ -1,5 +1,6 @@
 #include "player/outfits/car_colors.h"
 
+#include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_store.h"
 #include "player/outfits/renderer_material.h"

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/render/material.h"
+
+class GameManager;
 
 class CarColors : public hs::Component {
     HS_COMPONENT(CarColors)

@@ -1,5 +1,6 @@
 #include "player/outfits/change_player.h"
 
+#include "level/game_manager.h"
 #include "platform/core/require.h"
 #include "platform/core/world.h"
 #include "player/outfits/texturing.h"

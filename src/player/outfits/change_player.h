@@ -5,8 +5,9 @@
 // appears and the spot removes itself.
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
+
+class GameManager;
 
 class ChangePlayer : public hs::Component {
     HS_COMPONENT(ChangePlayer)

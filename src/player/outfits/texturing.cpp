@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "level/game_manager.h"
 #include "platform/core/world.h"
 #include "player/outfits/renderer_material.h"
 

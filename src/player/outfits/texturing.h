@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/game_manager.h"
 #include "platform/core/registry.h"
 #include "platform/ui/picture.h"
+
+class GameManager;
 
 class Texturing : public hs::Component {
     HS_COMPONENT(Texturing)

@@ -31,6 +31,7 @@ public:
     std::vector<Slot> slots;
     std::vector<Binding> onPress;
     const SoundClip* clip = nullptr;
+    std::vector<int32_t> perLevel;  // one entry for each of three levels
     void Bump(int32_t by) { count += by; }
 };
 
@@ -45,6 +46,7 @@ HS_REGISTER(Holder, Component) {
     c.field("slots", &Holder::slots);
     c.field("onPress", &Holder::onPress);
     c.field("clip", &Holder::clip);
+    c.field("perLevel", &Holder::perLevel).entries(3);
     c.op("Bump", &Holder::Bump);
 }
 
@@ -65,7 +67,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesTemplatesAndIncludes) {
              "target": {"ref": "/Root/Child"}, "other": {"ref": "/Later:Holder"},
              "slots": [{"label": "a", "items": [{"ref": "/Root"}, null]}],
              "onPress": [{"target": {"ref": "/Later"}, "call": "Bump", "arg": 4}],
-             "clip": {"asset": "sounds/click.sound.json"}}}]},
+             "clip": {"asset": "sounds/click.sound.json"}, "perLevel": [4, 5, 6]}}]},
           {"template": "templates/crate.json", "name": "Crate2", "position": [5, 0, 0],
            "set": {":Holder.count": 9}}
         ],
@@ -96,6 +98,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesTemplatesAndIncludes) {
     EXPECT_FALSE(h->slots[0].items[1]);
     ASSERT_NE(h->clip, nullptr);
     EXPECT_EQ(h->clip->path, "sounds/click.sound.json");
+    EXPECT_EQ(h->perLevel, (std::vector<int32_t>{4, 5, 6}));
     ASSERT_EQ(h->onPress.size(), 1u);
     h->onPress[0].Invoke();
     EXPECT_EQ(later->count, 4);
@@ -200,6 +203,13 @@ static const BadScene kBadScenes[] = {
      nullptr, "scenes/Bad.json", "/objects/0/children/0/parent", "top-level"},
     {"bad_vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", nullptr, nullptr, "scenes/Bad.json",
      "/objects/0/position", "three numbers"},
+    {"list_of_levels_too_short",
+     R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Holder", "fields": {"perLevel": [1, 2]}}]}]}]})",
+     nullptr, nullptr, "scenes/Bad.json", "/objects/0/children/0/components/0/fields/perLevel",
+     "perLevel of Holder on /A/B: expected 3 entries, got 2"},
+    {"list_of_levels_too_long",
+     R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"perLevel": [1, 2, 3, 4]}}]}]})",
+     nullptr, nullptr, "scenes/Bad.json", "/fields/perLevel", "expected 3 entries, got 4"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadSceneTest, ::testing::ValuesIn(kBadScenes),
