@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -28,6 +29,13 @@ Animator* FindAnimator(const Object& self, const Object* source) {
     if (source) return source->GetComponent<Animator>();
     for (const Object* o = &self; o; o = o->parent())
         if (auto* a = o->GetComponent<Animator>()) return a;
+    return nullptr;
+}
+
+Animation* FindClipPlayer(const Object& self, const Object* source) {
+    if (source) return source->GetComponent<Animation>();
+    for (const Object* o = &self; o; o = o->parent())
+        if (auto* a = o->GetComponent<Animation>()) return a;
     return nullptr;
 }
 
@@ -61,7 +69,8 @@ int ModelMesh::paintMaterial() const { return Resolve() ? paint_ : -1; }
 void ModelMesh::Pose(float t, std::vector<glm::mat4>& joints) const {
     static const std::string kNone;
     if (!Skinned()) return joints.clear();
-    poser_.Pose(FindAnimator(object(), animator.get()), kNone, talking, fade, t, joints);
+    poser_.Pose(FindAnimator(object(), animator.get()), FindClipPlayer(object(), animator.get()), kNone, talking, fade,
+                t, joints);
 }
 
 }  // namespace hs

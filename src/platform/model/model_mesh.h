@@ -5,7 +5,8 @@
 // node that has a mesh; a template may also name `model` and `node` itself.
 //
 // A skinned mesh is posed (skin_poser.h) from the Animator on `animator`, or
-// else on its own object or the nearest parent with one.
+// else on its own object or the nearest parent with one (or from a clip
+// player, Animation, found the same way).
 //
 // `paint` multiplies the model's material named `paintSlot`: white keeps the
 // file's colour; a picture or pattern replaces its texture. Car colours are
@@ -23,6 +24,9 @@
 #include "platform/render/render_set.h"
 
 namespace hs {
+
+class Animation;
+class Animator;
 
 class ModelMesh : public Component {
     HS_COMPONENT(ModelMesh)
@@ -55,7 +59,9 @@ private:
     mutable SkinPoser poser_;
 };
 
-// The Animator on `source`, or else on `self` or its nearest parent with one.
+// The Animator on `source`, or else on `self` or its nearest parent with one;
+// the same for a clip player.
 Animator* FindAnimator(const Object& self, const Object* source);
+Animation* FindClipPlayer(const Object& self, const Object* source);
 
 }  // namespace hs

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
 
 namespace hs {
@@ -47,8 +48,8 @@ void SkinPoser::Face(float t, bool talking) {
     }
 }
 
-void SkinPoser::Pose(const Animator* a, const std::string& clipOverride, bool talking, float fade, float t,
-                     std::vector<glm::mat4>& joints) {
+void SkinPoser::Pose(const Animator* a, const Animation* player, const std::string& clipOverride, bool talking,
+                     float fade, float t, std::vector<glm::mat4>& joints) {
     joints.clear();
     if (!model_) return;
     const Model& m = *model_;
@@ -68,6 +69,19 @@ void SkinPoser::Pose(const Animator* a, const std::string& clipOverride, bool ta
             const bool loop = k >= 0 && a->controller->clips[size_t(k)].loop;
             const float n = a->normalizedTime();
             phase = (loop ? n - std::floor(n) : std::min(n, 1.0f)) * m.clips[size_t(clip)].duration;
+        }
+    } else if (clipOverride.empty() && player && player->clips && !player->current().empty()) {
+        const std::string& name = player->current();
+        if (&name != clipName_) {
+            clipName_ = &name;
+            clip_ = m.FindClip(name);
+        }
+        clip = clip_;
+        if (clip >= 0) {
+            const int k = player->clips->FindClip(name);
+            const AnimClipInfo* info = k >= 0 ? &player->clips->clips[size_t(k)] : nullptr;
+            const float n = info && info->length > 0 ? player->currentTime() / info->length : 0;
+            phase = (info && info->loop ? n - std::floor(n) : std::min(n, 1.0f)) * m.clips[size_t(clip)].duration;
         }
     } else {
         clipName_ = nullptr;

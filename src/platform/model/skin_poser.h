@@ -2,8 +2,8 @@
 // Poses a skinned mesh of a model from an animation controller: the clip of
 // the controller's state (looping as the controller's clip does) over the
 // state's normalized time, so the clip follows the playback speed, with a
-// cross-fade when the state changes. Without a controller it plays "idle"
-// when the model has it. A face with "Eyes" and "Mouth" joints blinks every
+// cross-fade when the state changes; or the clip a clip player (Animation)
+// plays. Without either it plays "idle" when the model has it. A face with "Eyes" and "Mouth" joints blinks every
 // few seconds and moves its mouth while talking. One poser per drawn mesh:
 // it remembers the clip it showed.
 #include <string>
@@ -16,16 +16,17 @@
 
 namespace hs {
 
+class Animation;
 class Animator;
 
 class SkinPoser {
 public:
     // Binds the poser to a skinned mesh node; false when the node has no skinned mesh.
     bool Bind(const Model& model, int meshNode, unsigned seed);
-    // The joint matrices at game time `t` (seconds): `animator` may be null,
-    // `clipOverride` (may be empty) names a clip to show instead.
-    void Pose(const Animator* animator, const std::string& clipOverride, bool talking, float fade, float t,
-              std::vector<glm::mat4>& joints);
+    // The joint matrices at game time `t` (seconds): `animator` and `player`
+    // may be null, `clipOverride` (may be empty) names a clip to show instead.
+    void Pose(const Animator* animator, const Animation* player, const std::string& clipOverride, bool talking,
+              float fade, float t, std::vector<glm::mat4>& joints);
 
 private:
     void Face(float t, bool talking);

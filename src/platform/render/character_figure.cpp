@@ -150,7 +150,7 @@ const ModelMeshData* CharacterFigure::ModelBody() const {
 
 void CharacterFigure::PoseModel(float t, std::vector<glm::mat4>& joints) const {
     if (!ModelBody()) return joints.clear();
-    poser_.Pose(FindAnimator(object(), animator.get()), pose, talking, 0.2f, t, joints);
+    poser_.Pose(FindAnimator(object(), animator.get()), nullptr, pose, talking, 0.2f, t, joints);
 }
 
 glm::mat4 CharacterFigure::ModelScale() const {

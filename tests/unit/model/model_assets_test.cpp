@@ -1,6 +1,6 @@
 // Every model under assets/models loads, and has what the scenes and the
-// animators ask of it: the people their skinned body, face joints and every
-// clip of the person's animation controller; the cars their painted body and
+// animators ask of it: the people and the dog their skinned body, face
+// joints and every clip of their animation controller; the cars their painted body and
 // four wheels; and each "file.glb#Node" a scene or template names, its node.
 #include <gtest/gtest.h>
 
@@ -58,23 +58,45 @@ TEST(ModelAssets, EveryModelLoadsWithMeshes) {
     }
 }
 
-TEST(ModelAssets, PeopleHaveTheirSkinFaceAndEveryClipOfTheirController) {
-    std::string error;
-    auto person = AnimationSet::Load(kAssets / "anim/person.anim.json", error);
-    ASSERT_TRUE(person) << error;
-    for (const std::string& path : ModelsUnder("models/people")) {
-        const Model* m = LoadModel(path);
-        if (!m) continue;
-        int body = m->FindNode("Body");
-        ASSERT_GE(body, 0) << path << ": no node \"Body\"";
-        EXPECT_GE(m->nodes[size_t(body)].skin, 0) << path << ": Body has no skin";
-        EXPECT_GE(m->FindMaterial("Shirt"), 0) << path << ": no material \"Shirt\" for the outfit";
-        for (const char* joint : {"Hips", "Head", "Eyes", "Mouth", "ArmLower.L", "ArmLower.R", "LegLower.L", "LegLower.R"}) {
-            int j = m->FindNode(joint);
-            EXPECT_TRUE(j >= 0 && m->nodes[size_t(j)].joint) << path << ": no joint \"" << joint << "\"";
+// What a skinned character needs: its animation controller's clips and the
+// joints the game reads.
+struct Character {
+    const char* model;  // a file, or a folder for every model in it but `except`
+    const char* except;
+    const char* anim;
+    std::vector<const char*> joints;
+    bool shirt;  // wears the outfit on a "Shirt" material
+};
+
+TEST(ModelAssets, CharactersHaveTheirSkinFaceAndEveryClipOfTheirController) {
+    const Character kCharacters[] = {
+        {"models/people", "models/people/dog.glb", "anim/person.anim.json",
+         {"Hips", "Head", "Eyes", "Mouth", "ArmLower.L", "ArmLower.R", "LegLower.L", "LegLower.R"}, true},
+        {"models/people/dog.glb", "", "anim/dog.anim.json", {"Spine", "Head", "Eyes", "Tail", "LegFL", "LegBR"}, false},
+    };
+    for (const Character& c : kCharacters) {
+        std::string error;
+        auto anim = AnimationSet::Load(kAssets / c.anim, error);
+        ASSERT_TRUE(anim) << error;
+        std::vector<std::string> files = std::filesystem::is_directory(kAssets / c.model)
+                                             ? ModelsUnder(c.model)
+                                             : std::vector<std::string>{c.model};
+        std::erase(files, std::string(c.except));
+        ASSERT_FALSE(files.empty()) << c.model;
+        for (const std::string& path : files) {
+            const Model* m = LoadModel(path);
+            if (!m) continue;
+            int body = m->FindNode("Body");
+            ASSERT_GE(body, 0) << path << ": no node \"Body\"";
+            EXPECT_GE(m->nodes[size_t(body)].skin, 0) << path << ": Body has no skin";
+            if (c.shirt) EXPECT_GE(m->FindMaterial("Shirt"), 0) << path << ": no material \"Shirt\" for the outfit";
+            for (const char* joint : c.joints) {
+                int j = m->FindNode(joint);
+                EXPECT_TRUE(j >= 0 && m->nodes[size_t(j)].joint) << path << ": no joint \"" << joint << "\"";
+            }
+            for (const AnimClipInfo& clip : anim->clips)
+                EXPECT_GE(m->FindClip(clip.name), 0) << path << ": no clip \"" << clip.name << "\"";
         }
-        for (const AnimClipInfo& clip : person->clips)
-            EXPECT_GE(m->FindClip(clip.name), 0) << path << ": no clip \"" << clip.name << "\"";
     }
 }
 

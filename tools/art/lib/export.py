@@ -6,7 +6,8 @@ import bpy
 from . import palette
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', '..'))
-MODELS = os.path.join(ROOT, 'assets', 'models')
+# HS_MODELS_DIR writes elsewhere (to look at models before replacing the committed ones).
+MODELS = os.environ.get('HS_MODELS_DIR') or os.path.join(ROOT, 'assets', 'models')
 
 
 def new_scene():
@@ -27,4 +28,4 @@ def write(relative, animations=False):
         export_animations=animations, export_nla_strips=True, export_force_sampling=False,
         export_frame_range=False, export_def_bones=True, export_skins=True, export_morph=False,
         export_optimize_animation_size=True, export_reset_pose_bones=True)
-    print('wrote', os.path.relpath(path, ROOT), os.path.getsize(path), 'bytes')
+    print('wrote', relative, os.path.getsize(path), 'bytes')
