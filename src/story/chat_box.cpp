@@ -5,6 +5,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/require.h"
 #include "platform/core/world.h"
+#include "platform/render/character_figure.h"
 #include "platform/ui/canvas.h"
 
 void Dialogues::Describe(hs::RecordBuilder<Dialogues>& r) {
@@ -41,6 +42,26 @@ static void PlayState(const hs::Ref<hs::Object>& figure, const std::string& stat
     hs::Require<hs::Animator>(*figure).Play(state);
 }
 
+// The figure of a person: on its object or, for a model under it, a child.
+static hs::CharacterFigure* FigureOf(hs::Object& person) {
+    if (auto* f = person.GetComponent<hs::CharacterFigure>()) return f;
+    for (hs::Object* child : person.children())
+        if (auto* f = child->GetComponent<hs::CharacterFigure>()) return f;
+    return nullptr;
+}
+
+void ChatBox::Talking(const Dialogues* line) {
+    for (auto& who : talkers_)
+        if (who)
+            if (auto* f = FigureOf(*who)) f->talking = false;
+    talkers_.clear();
+    if (!line) return;
+    if (line->Me && line->Player) talkers_.push_back(line->Player);
+    if (line->Other && line->OtherPerson) talkers_.push_back(line->OtherPerson);
+    for (auto& who : talkers_)
+        if (auto* f = FigureOf(*who)) f->talking = true;
+}
+
 void ChatBox::Start() {
     TalkNumber = 0;
     DialogNumber = 1;
@@ -65,6 +86,7 @@ void ChatBox::LevelStatements() {
 
     if (line.Me) PlayState(line.Player, line.PlayerAnim);
     if (line.Other) PlayState(line.OtherPerson, line.OppAnim);
+    Talking(&line);
     Dialogtext->text = line.chat;
     DialogPhoto->picture = line.img;
     if (DialogNumber < lines - 1)
@@ -95,6 +117,7 @@ void ChatBox::DialoguesEnd() {
 }
 
 void ChatBox::BoxOff() {
+    Talking(nullptr);
     DialogBox->SetActive(false);
     GM->CharacterControls();
     if (InCar) {

@@ -6,7 +6,8 @@
 // and the Next button call LevelStatements too. While a talk is on screen the
 // play-mode interface (and, for talks of two lines or more, the walking
 // controls) is hidden; closing gives control back or, after a winning last
-// line, completes the level.
+// line, completes the level. The people a line animates move their mouths
+// while it is on screen.
 #include <string>
 #include <vector>
 
@@ -71,4 +72,8 @@ public:
 private:
     // The current talk, or nullptr when the level has no talk at TalkNumber.
     const LevelTalk* CurrentTalk() const;
+    // The people of the line on screen move their mouths; the last line's stop.
+    void Talking(const Dialogues* line);
+
+    std::vector<hs::Ref<hs::Object>> talkers_;
 };

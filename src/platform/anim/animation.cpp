@@ -100,6 +100,10 @@ float Animation::GetWeight(std::string_view name) const {
     return i >= 0 && states_[i].playing ? states_[i].weight : 0;
 }
 
+float Animation::currentTime() const {
+    return current_ >= 0 && states_[current_].playing ? states_[current_].time : 0;
+}
+
 const std::string& Animation::current() const {
     return current_ >= 0 && states_[current_].playing ? clips->clips[current_].name : kNone;
 }

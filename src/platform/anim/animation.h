@@ -40,6 +40,8 @@ public:
     float GetWeight(std::string_view name) const;
     // The clip last played or faded to, while it plays; "" otherwise.
     const std::string& current() const;
+    // Seconds into the current clip at its own speed (0 when none plays).
+    float currentTime() const;
     Value StateRecord() const;
 
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
+#include "platform/core/template_source.h"
 #include "platform/core/world.h"
 
 namespace hs {
@@ -85,6 +86,15 @@ public:
     // Reads and parses one file, queueing its includes.
     const FileDoc& Read(const std::string& path, const std::string& from, const std::string& pointer) {
         if (auto it = docs_.find(path); it != docs_.end()) return it->second;
+        const std::string file = path.substr(0, path.find('#'));
+        if (const TemplateSource* source = FindTemplateSource(file)) {
+            const std::string part = file.size() < path.size() ? path.substr(file.size() + 1) : "";
+            FileDoc doc{path, {}};
+            std::string reason;
+            if (!(*source)(file, part, doc.json, reason))
+                throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer, file + ": " + reason}};
+            return docs_.emplace(path, std::move(doc)).first->second;
+        }
         std::string text;
         if (!ReadTextFile(assets_ / path, text))
             throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer, "cannot read \"" + path + "\""}};

@@ -1,10 +1,14 @@
 #include "platform/render/character_figure.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/anim/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
+#include "platform/model/model_mesh.h"
 
 namespace hs {
 
@@ -16,6 +20,8 @@ HS_REGISTER(CharacterFigure, Component) {
     c.field("trousers", &CharacterFigure::trousers);
     c.field("pose", &CharacterFigure::pose);
     c.field("animator", &CharacterFigure::animator);
+    c.field("model", &CharacterFigure::model);
+    c.field("talking", &CharacterFigure::talking);
 }
 
 namespace {
@@ -115,6 +121,41 @@ void CharacterFigure::BuildParts(float t, std::vector<FigurePart>& out) const {
         out.push_back({Primitive::Box, glm::scale(glm::translate(body, {0, 1.42f, 0.62f}), {0.5f, 0.03f, 0.36f}),
                        Plain({0.75f, 0.75f, 0.78f})});
     }
+}
+
+}  // namespace hs
+
+namespace hs {
+
+const ModelMeshData* CharacterFigure::ModelBody() const {
+    if (bound_ != model) {
+        bound_ = model;
+        body_ = shirt_ = -1;
+        if (model) {
+            body_ = model->FindNode("Body");
+            if (body_ >= 0 && model->nodes[size_t(body_)].mesh < 0) body_ = -1;
+            shirt_ = model->FindMaterial("Shirt");
+            if (body_ >= 0) {
+                // The model's own height: the top of its body at rest.
+                float top = 0;
+                for (const ModelPrimitive& p : model->meshes[size_t(model->nodes[size_t(body_)].mesh)].primitives)
+                    for (const ModelVertex& v : p.vertices) top = std::max(top, v.position.y);
+                modelHeight_ = top > 0.1f ? top : 1.8f;
+                poser_.Bind(*model, body_, unsigned(std::hash<std::string>{}(object().Path())));
+            }
+        }
+    }
+    return body_ >= 0 ? &model->meshes[size_t(model->nodes[size_t(body_)].mesh)] : nullptr;
+}
+
+void CharacterFigure::PoseModel(float t, std::vector<glm::mat4>& joints) const {
+    if (!ModelBody()) return joints.clear();
+    poser_.Pose(FindAnimator(object(), animator.get()), nullptr, pose, talking, 0.2f, t, joints);
+}
+
+glm::mat4 CharacterFigure::ModelScale() const {
+    ModelBody();
+    return glm::scale(glm::mat4(1), Vec3(height / modelHeight_));
 }
 
 }  // namespace hs

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/packages/minimap.h"
 #include "platform/render/camera.h"
+#include "platform/render/world_renderer.h"
 #include "platform/render/ui_painter.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/ui_layout.h"
@@ -58,8 +59,29 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     batch_.Begin(int(w), int(h));
     if (map) painter.PaintMapOverlay(*map, mapRect, layout.scale());
     painter.Paint(layout, events, motion_);
+    if (map && !cameras_.empty()) PaintStepPointers(*map, *cameras_.back(), painter, layout);
     if (cards) painter.PaintAdCard(*cards, w, h, layout.scale());
     batch_.Flush();
+}
+
+// The map's markers (the current step of the mission) that the main view
+// cannot see, each as a pointer at the screen's edge on its side, so that
+// the player always knows which way to go.
+void Renderer::PaintStepPointers(const MiniMap& map, const Camera& camera, UiPainter& painter,
+                                 const UiLayout& layout) {
+    const float w = layout.width(), h = layout.height();
+    const View view = View::Of(camera, w, h);
+    const glm::mat4 toClip = view.projection * view.view;
+    for (const Ref<Object>& m : map.markers) {
+        const Object* marker = m.get();
+        if (!marker || !marker->activeInHierarchy()) continue;
+        const glm::vec4 clip = toClip * glm::vec4(marker->position(), 1);
+        Vec2 ndc = glm::vec2(clip) / std::max(std::abs(clip.w), 1e-4f);
+        if (clip.w > 0 && std::abs(ndc.x) < 0.95f && std::abs(ndc.y) < 0.95f) continue;  // in view
+        if (clip.w <= 0) ndc = -ndc;  // behind: the other way
+        if (glm::length(ndc) < 1e-4f) ndc = {0, -1};
+        painter.PaintPointer(glm::normalize(ndc), w, h, layout.scale());
+    }
 }
 
 Pixels Renderer::ReadPixels(int width, int height) const {

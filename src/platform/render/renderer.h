@@ -36,6 +36,9 @@ public:
     static Rect MapRect(float width, float height, float scale);
 
 private:
+    void PaintStepPointers(const class MiniMap& map, const Camera& camera, class UiPainter& painter,
+                           const UiLayout& layout);
+
     Font font_, icons_;
     SpriteBatch batch_;
     UiMotion motion_;

@@ -11,6 +11,7 @@
 #include "platform/packages/minimap.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/button.h"
+#include "platform/ui/card.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -182,6 +183,32 @@ void UiPainter::PaintCard(const Rect& r, float a, float s, float press, int look
                    Colour(Vec3(1), a * 0.1f));
 }
 
+void UiPainter::PaintCardBehind(const Object& o, const Card& card, const UiLayout& layout, float a, float dy) {
+    if (!o.parent()) return;
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const Object* sibling : o.parent()->children()) {
+        const UiNode* n = sibling != &o ? layout.Find(sibling) : nullptr;
+        if (!n || n->rect.w <= 0 || n->rect.h <= 0) continue;
+        const Rect& r = n->rect;
+        x0 = any ? std::min(x0, r.x) : r.x, y0 = any ? std::min(y0, r.y) : r.y;
+        x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w, y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
+        any = true;
+    }
+    if (!any) return;
+    // As opaque as the panel, not as its tint: the tint's own alpha is for the tint.
+    if (const UiNode* panel = layout.Find(o.parent())) a = panel->alpha * a / std::max(layout.Find(&o)->alpha, 1e-3f);
+    const float s = layout.scale(), pad = card.padding * s;
+    const float left = std::max(0.0f, x0 - pad), bottom = std::max(0.0f, y0 - pad);
+    // Down with its panel as the panel slides in.
+    const Rect box{left, bottom - dy, std::min(layout.width(), x1 + pad) - left,
+                   std::min(layout.height(), y1 + pad) - bottom};
+    const float radius = skin::kPanelRadius * s;
+    batch_.Shadow({box.x, box.y - skin::kShadowDrop * s, box.w, box.h}, radius, skin::kShadowBlur * s,
+                  Colour(skin::kShadow, a * skin::kShadowAlpha * 1.4f));
+    batch_.Rounded(box, radius, Colour(skin::kCard, a * 0.94f));
+}
+
 void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const EventSystem& events,
                           const UiMotion& motion) {
     const Object& o = *node.object;
@@ -251,6 +278,9 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
             batch_.Rounded(shown, radius, Colour(image->color, a));
         }
     }
+    // Over its own image (a backdrop's tint), under the panel's widgets drawn next.
+    if (auto* card = o.GetComponent<Card>(); card && card->enabled())
+        PaintCardBehind(o, *card, layout, a, (1 - appear) * skin::kPanelSlide * s);
     if (button && !LabelInside(o) && !picture)
         Text(Caption(o.name), r, std::min(r.h * 0.42f, skin::kCaptionSize * s), Colour(Vec3(1), inkAlpha),
              layout.measure(), skin::StyleFor(Caption(o.name)).icon);
@@ -316,6 +346,24 @@ void UiPainter::PaintMapOverlay(const MiniMap& map, const Rect& r, float s) {
     Vec3 f = target->forward();
     Vec2 heading = c + glm::normalize(Vec2(f.x, f.z) + Vec2(1e-6f, 0)) * dot;
     batch_.Disc({heading.x - dot / 4, heading.y - dot / 4, dot / 2, dot / 2}, Colour({0.9f, 0.2f, 0.2f}, 1));
+}
+
+void UiPainter::PaintPointer(Vec2 direction, float width, float height, float s) {
+    const float inset = 70 * s, d = 64 * s;
+    // Out from the middle along the direction until the inset edge.
+    const Vec2 half{width / 2 - inset, height / 2 - inset};
+    const float k = std::min(half.x / std::max(std::abs(direction.x), 1e-4f), half.y / std::max(std::abs(direction.y), 1e-4f));
+    const Vec2 at = Vec2(width / 2, height / 2) + direction * k;
+    // Dots leading out to the edge, then the badge with the marker's pin.
+    for (int i = 1; i <= 2; ++i) {
+        const Vec2 dot = at + direction * (d * 0.45f + float(i) * 14 * s);
+        const float r = (10 - 3 * float(i)) * s;
+        batch_.Disc({dot.x - r, dot.y - r, 2 * r, 2 * r}, Colour(skin::kPointer, 0.95f));
+    }
+    const Rect badge{at.x - d / 2, at.y - d / 2, d, d};
+    batch_.Shadow({badge.x, badge.y - 3 * s, d, d}, d / 2, 10 * s, Colour(skin::kShadow, 0.45f));
+    batch_.Disc(badge, Colour(skin::kPointer, 1));
+    IconAt("pointer", badge, d * 0.62f, Colour(skin::kInk, 1));
 }
 
 void UiPainter::PaintAdCard(const AdCards& cards, float width, float height, float s) {

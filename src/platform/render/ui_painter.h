@@ -26,6 +26,9 @@ public:
     void Paint(const UiLayout& layout, const EventSystem& events, const UiMotion& motion);
     // The mini-map's frame, markers and centre over its already drawn view.
     void PaintMapOverlay(const class MiniMap& map, const Rect& rect, float scale);
+    // A pointer at the edge of a `width` x `height` screen towards `direction`
+    // (a unit vector from the screen's middle, y up): the way to go.
+    void PaintPointer(Vec2 direction, float width, float height, float scale);
     void PaintAdCard(const AdCards& cards, float width, float height, float scale);
 
     // Text centred in `rect`, wrapped to its width; light text gets a faint shadow.
@@ -38,6 +41,8 @@ public:
 private:
     void PaintNode(const UiNode& node, const UiLayout& layout, const EventSystem& events, const UiMotion& motion);
     void PaintButton(const Object& o, const Rect& r, float a, float s, float press, int look);
+    // The card of a Card component: around its siblings' widgets, `dy` pixels down.
+    void PaintCardBehind(const Object& o, const class Card& card, const UiLayout& layout, float a, float dy);
     // A raised rounded body of `colour` with its lip, shadow and sheen.
     void PaintCard(const Rect& r, float a, float s, float press, int look, Vec3 colour);
 

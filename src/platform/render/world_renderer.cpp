@@ -133,7 +133,7 @@ bool WorldRenderer::Init(std::string& error) {
     }
     glVertexAttrib1f(gl::kOcclusionLocation, 1);
     glGenVertexArrays(1, &skyVao_);
-    return true;
+    return InitModels(error);
 }
 
 void WorldRenderer::DrawSky(const View& v, const Lighting& l) {
@@ -162,6 +162,7 @@ void WorldRenderer::Gather(const World& world, float time) {
         add(m.primitive, model, m.material);
     });
     CharacterFigure::All().ForEach(world, [&](CharacterFigure& f) {
+        if (f.model) return;  // drawn in the model pass
         glm::mat4 base = WorldMatrix(f.object());
         f.BuildParts(time, parts_);
         for (const FigurePart& p : parts_) add(p.shape, base * p.local, p.material);
@@ -214,6 +215,7 @@ void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, f
         glUniform2f(u_.fog, 1e9f, 2e9f);
     SetVec3(u_.eye, v.eye);
     DrawSelected();
+    DrawModels(world, v, l, Frustum(viewProj), time);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }

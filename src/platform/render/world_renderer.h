@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D world for one view: the sky gradient, then the enabled
 // MeshRenderers and CharacterFigures that the view can see, instanced in
-// batches of one mesh and texture, lit by the scene's directional light and
+// batches of one mesh and texture, then the ModelMeshes and the figures with
+// models (skinned on the GPU), lit by the scene's directional light and
 // ambient, fading into the distance fog.
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/gpu.h"
 #include "platform/render/lighting.h"
+#include "platform/render/model_gpu.h"
 #include "platform/render/render_quality.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture_library.h"
@@ -21,6 +23,7 @@
 namespace hs {
 
 class Camera;
+class ModelMesh;
 class Object;
 class World;
 
@@ -53,6 +56,14 @@ private:
     void Gather(const World& world, float time);
     // list_'s selection, batch by batch.
     void DrawSelected();
+    // The model pass (world_renderer_models.cpp): the models the frustum touches.
+    bool InitModels(std::string& error);
+    void DrawModels(const World& world, const View& view, const Lighting& lighting, const Frustum& frustum,
+                    float time);
+    void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time);
+    void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time);
+    void DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world, bool skinned,
+                       int paintSlot, const Material& paint);
 
     Quality quality_ = Quality::Medium;
     gl::Shader lit_, sky_;
@@ -66,6 +77,13 @@ private:
         GLint inverse, eye, top, horizon, ground;
     } s_{};
     std::vector<FigurePart> parts_;  // reused each frame
+    gl::Shader model_;
+    struct {
+        GLint model, normal, viewProj, colour, tiling, skinned, joints, lightDir, lightColour, skyAmbient,
+            groundAmbient, fogColour, fog, eye;
+    } m_{};
+    gl::ModelLibrary models_;
+    std::vector<glm::mat4> jointMatrices_;  // reused each frame
     DrawList list_;
     gl::InstanceBuffer instances_;
 };

@@ -19,7 +19,7 @@ constexpr std::array<NamedIcon, 23> kIcons{{
     {"restart", 0xe042},  {"next", 0xe5c8},     {"back", 0xe5c4},     {"lock", 0xe897},
     {"coins", 0xe263},    {"sound", 0xe050},    {"music", 0xe405},    {"car", 0xe531},
     {"star", 0xe838},     {"play", 0xe037},     {"clock", 0xe425},    {"map", 0xe55b},
-    {"shop", 0xe8cc},     {"ok", 0xe5ca},       {"close", 0xe5cd},    {"pointer", 0xe55d},
+    {"shop", 0xe8cc},     {"ok", 0xe5ca},       {"close", 0xe5cd},    {"pointer", 0xe55f},
     {"exit", 0xe879},     {"help", 0xe887},     {"previous", 0xe5c4},
 }};
 

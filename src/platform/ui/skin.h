@@ -12,6 +12,7 @@ namespace hs::skin {
 // Colours (linear 0..1 RGB).
 inline const Vec3 kInk{0.23f, 0.16f, 0.12f};         // dark text on light panels
 inline const Vec3 kPaper{1.0f, 0.97f, 0.91f};        // light panel body
+inline const Vec3 kCard{0.15f, 0.13f, 0.22f};        // the card behind a pop-up's texts and buttons
 inline const Vec3 kShadow{0.05f, 0.04f, 0.08f};      // drop shadows
 inline const Vec3 kPrimary{1.0f, 0.56f, 0.22f};      // most buttons: warm orange
 inline const Vec3 kGo{0.36f, 0.74f, 0.33f};          // buttons that go on: play, yes, ok, buy

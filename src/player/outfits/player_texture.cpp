@@ -2,6 +2,7 @@
 
 #include "economy/in_app_purchase.h"
 #include "platform/core/engine.h"
+#include "player/outfits/renderer_material.h"
 
 HS_REGISTER(PlayerTexture, hs::Component) {
     c.field("Player", &PlayerTexture::Player);
@@ -13,11 +14,11 @@ HS_REGISTER(PlayerTexture, hs::Component) {
 }
 
 void PlayerTexture::Start() {
-    rend = Player.at(size_t(InAppPurchase::ID))->GetComponent<hs::CharacterFigure>();
+    rend = Player.at(size_t(InAppPurchase::ID)).get();
 }
 
-void PlayerTexture::Texture1() { rend->outfit.picture = tex1.at(size_t(InAppPurchase::ID)); }
-void PlayerTexture::Texture2() { rend->outfit.picture = tex2.at(size_t(InAppPurchase::ID)); }
+void PlayerTexture::Texture1() { RendererMaterial(*rend).picture = tex1.at(size_t(InAppPurchase::ID)); }
+void PlayerTexture::Texture2() { RendererMaterial(*rend).picture = tex2.at(size_t(InAppPurchase::ID)); }
 
 #if HEARTHSIDE_DEV_KEYS
 void PlayerTexture::Awake() {

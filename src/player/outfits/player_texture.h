@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/core/registry.h"
-#include "platform/render/character_figure.h"
 #include "platform/ui/picture.h"
 
 #if HEARTHSIDE_DEV_KEYS
@@ -20,7 +19,7 @@ public:
     std::vector<hs::Ref<hs::Object>> Player;  // carries that character's body renderer
     std::vector<const hs::Picture*> tex1;
     std::vector<const hs::Picture*> tex2;
-    hs::Ref<hs::CharacterFigure> rend;  // the current character's, looked up when the scene starts
+    hs::Ref<hs::Object> rend;  // the current character, whose renderer wears the outfit; set when the scene starts
 
     void Start() override;
     void Texture1();

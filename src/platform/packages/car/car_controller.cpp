@@ -19,6 +19,7 @@ HS_REGISTER(CarController, Component) {
     c.field("controls", &CarController::controls);
     c.field("wheels", &CarController::wheels);
     c.field("wheelRadius", &CarController::wheelRadius);
+    c.field("wheelModels", &CarController::wheelModels);
     c.field("suspensionRestLength", &CarController::suspensionRestLength);
     c.field("suspensionStiffness", &CarController::suspensionStiffness);
     c.field("suspensionDamping", &CarController::suspensionDamping);
@@ -174,6 +175,16 @@ void CarController::BeforeStep(float dt) {
     }
     vehicle_->updateVehicle(dt);
     speed = float(vehicle_->getCurrentSpeedKmHour()) / 3.6f;
+    TurnWheelModels(steer, dt);
+}
+
+void CarController::TurnWheelModels(float steer, float dt) {
+    if (wheelModels.empty()) return;
+    roll_ = std::fmod(roll_ + glm::degrees(speed * dt / std::max(wheelRadius, 0.05f)), 360.0f);
+    const Quat roll = QuatAngleAxis(roll_, Vec3(1, 0, 0));
+    const Quat steered = QuatAngleAxis(steer * maxSteerAngle, Vec3(0, 1, 0)) * roll;
+    for (size_t i = 0; i < wheelModels.size(); ++i)
+        if (Object* w = wheelModels[i].get()) w->localRotation = int(i) < kSteeredWheels ? steered : roll;
 }
 
 void CarController::AddWheels(Rigidbody& body) {

@@ -43,6 +43,9 @@ public:
     // Where the wheels hang, in the car's axes (metres); the first two steer.
     std::vector<Vec3> wheels{{-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
     float wheelRadius = 0.35f;
+    // The wheels' models, in the order of `wheels`: they roll with the car's
+    // speed and the first two turn with the steering.
+    std::vector<Ref<Object>> wheelModels;
     float suspensionRestLength = 0.3f;
     float suspensionStiffness = 20;  // per kg of car
     float suspensionDamping = 2.3f;
@@ -70,7 +73,10 @@ private:
     void AddWheels(Rigidbody& body);
     void RemoveWheels();
 
+    void TurnWheelModels(float steer, float dt);
+
     float throttle_ = 0, brake_ = 0, steer_ = 0;
+    float roll_ = 0;  // the wheels' turn about their axles, degrees
     Input::Id vertical_ = 0, horizontal_ = 0;
     Ref<Rigidbody> body_;
     Ref<PhysicsWorld> world_;

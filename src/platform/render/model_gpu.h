@@ -1,0 +1,41 @@
+#pragma once
+// GPU copies of model meshes and pictures, made on first draw and kept for
+// the run (models are assets, which live as long).
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/model/model.h"
+#include "platform/render/gpu.h"
+
+namespace hs::gl {
+
+// One primitive of a model mesh: position (location 0), normal (1),
+// texture coordinates (2), vertex colour (3), joints (4) and weights (5).
+class ModelBuffers {
+public:
+    ModelBuffers() = default;
+    ModelBuffers(const ModelBuffers&) = delete;
+    ModelBuffers& operator=(const ModelBuffers&) = delete;
+    ~ModelBuffers();
+
+    void Upload(const ModelPrimitive& primitive);
+    void Draw() const;
+
+private:
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLsizei count_ = 0;
+};
+
+class ModelLibrary {
+public:
+    // The buffers of each of the mesh's primitives, in order.
+    const std::vector<std::unique_ptr<ModelBuffers>>& For(const ModelMeshData& mesh);
+    const Texture& ForImage(const Pixels& image);
+
+private:
+    std::map<const ModelMeshData*, std::vector<std::unique_ptr<ModelBuffers>>> meshes_;
+    std::map<const Pixels*, std::unique_ptr<Texture>> images_;
+};
+
+}  // namespace hs::gl

@@ -1,0 +1,1 @@
+"""Hearthside's model builders, run inside Blender (tools/art/build)."""

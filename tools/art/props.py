@@ -1,0 +1,76 @@
+"""The levels' props: assets/models/props.glb with Tray, Plate, Pizza,
+PizzaBox, Ball, Apple, Banana, Grapes, Pear, Tyre, Cup (the prize), Medal,
+SchoolBag, ToyBlocks and Oven (the pizza shop's)."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from lib import export, shapes as s  # noqa: E402
+
+
+def node(name, parts):
+    return s.group(name, [s.join(name + 'Mesh', parts)])
+
+
+def build_all():
+    node('Tray', [s.box('tray', (0.5, 0.36, 0.02), (0, 0, 0.01), 'metal', bevel=0.008)]
+         + [s.box('rim', (0.5 if i < 2 else 0.02, 0.02 if i < 2 else 0.36, 0.04),
+                  ((0, 0.17 * (1 if i == 0 else -1), 0.03) if i < 2 else (0.24 * (1 if i == 2 else -1), 0, 0.03)),
+                  'metal', bevel=0.006) for i in range(4)])
+    node('Plate', [s.lathe('plate', [(0.0, 0), (0.09, 0), (0.13, 0.015), (0.14, 0.025), (0.0, 0.012)], material='porcelain',
+                           segments=18)])
+    node('Pizza', [s.cylinder('base', 0.2, 0.03, (0, 0, 0), 'dough', segments=20),
+                   s.cylinder('sauce', 0.18, 0.034, (0, 0, 0), 'tomato', segments=20),
+                   s.cylinder('cheese', 0.16, 0.037, (0, 0, 0), 'cheese', segments=20)]
+         + [s.cylinder('pepperoni', 0.03, 0.042, (0.1 * math.cos(a), 0.1 * math.sin(a), 0), 'red', segments=8)
+            for a in [k * 2 * math.pi / 6 for k in range(6)]])
+    node('PizzaBox', [s.box('box', (0.42, 0.42, 0.06), (0, 0, 0.03), 'woodpale', bevel=0.01),
+                      s.cylinder('logo', 0.1, 0.005, (0, 0, 0.058), 'red', segments=14)])
+    ball = [s.sphere('ball', 0.11, (0, 0, 0.11), 'white', segments=16, rings=10)]
+    for a in range(5):
+        t = a * 2 * math.pi / 5
+        ball.append(s.sphere('patch', 0.04, (0.1 * math.cos(t), 0.1 * math.sin(t), 0.13), 'black', scale=(1, 1, 0.5),
+                             segments=6, rings=4))
+    node('Ball', ball)
+    node('Apple', [s.sphere('apple', 0.06, (0, 0, 0.06), 'apple', segments=12, rings=8),
+                   s.capsule('stalk', 0.006, (0, 0, 0.11), (0.01, 0, 0.14), 'bark', segments=4)])
+    node('Banana', [s.sweep('banana', [(math.cos(a) * 0.12, 0, 0.14 - math.sin(a) * 0.12 + 0.02)
+                                       for a in [math.radians(d) for d in range(200, 341, 20)]],
+                            s.circle_section(0.022, 7), 'banana')])
+    node('Grapes', [s.sphere('grape', 0.025, (x * 0.04 + (0.02 if z % 2 else 0), y * 0.04, 0.03 + z * 0.035), 'grape',
+                             segments=8, rings=5) for z in range(3) for x in range(-1, 2 - z % 2) for y in (0,)])
+    node('Pear', [s.lathe('pear', [(0.0, 0), (0.04, 0.01), (0.055, 0.04), (0.04, 0.08), (0.028, 0.11), (0.0, 0.125)],
+                          material='pear', segments=12)])
+    node('Tyre', [s.lathe('tyre', [(0.2, -0.1), (0.3, -0.1), (0.34, -0.05), (0.34, 0.05), (0.3, 0.1), (0.2, 0.1),
+                                   (0.18, 0.0), (0.2, -0.1)], (0, 0, 0.34), 'tyre', segments=20, rotation=(0, 90, 0)),
+                  s.lathe('rim', [(0.0, -0.06), (0.2, -0.06), (0.2, 0.06), (0.0, 0.06)], (0, 0, 0.34), 'metal',
+                          segments=14, rotation=(0, 90, 0))])
+    node('Cup', [s.lathe('cup', [(0.0, 0), (0.09, 0), (0.09, 0.03), (0.03, 0.05), (0.025, 0.14), (0.1, 0.2), (0.11, 0.32),
+                                 (0.0, 0.3)], material='yellow', segments=16),
+                 s.sweep('handleL', [(0.1, 0, 0.28), (0.16, 0, 0.26), (0.15, 0, 0.19), (0.08, 0, 0.17)],
+                         s.circle_section(0.012, 6), 'yellow'),
+                 s.sweep('handleR', [(-0.1, 0, 0.28), (-0.16, 0, 0.26), (-0.15, 0, 0.19), (-0.08, 0, 0.17)],
+                         s.circle_section(0.012, 6), 'yellow')])
+    node('Medal', [s.cylinder('medal', 0.05, 0.01, (0, 0, 0), 'yellow', segments=14, rotation=(90, 0, 0)),
+                   s.box('ribbon', (0.04, 0.005, 0.14), (0, 0, 0.1), 'blue', bevel=0.002)])
+    node('SchoolBag', [s.box('bag', (0.32, 0.16, 0.4), (0, 0, 0.2), 'red', bevel=0.06),
+                       s.box('pocket', (0.24, 0.05, 0.16), (0, -0.09, 0.14), 'yellow', bevel=0.03),
+                       s.sweep('strap', [(-0.1, 0.07, 0.38), (0, 0.1, 0.46), (0.1, 0.07, 0.38)],
+                               s.circle_section(0.015, 6), 'navy')])
+    node('ToyBlocks', [s.box('block', (0.12, 0.12, 0.12), (x, y, 0.06 + z * 0.12), c, bevel=0.015)
+                       for x, y, z, c in ((0, 0, 0, 'red'), (0.14, 0, 0, 'blue'), (0.07, 0.02, 1, 'yellow'),
+                                          (-0.1, 0.15, 0, 'green'))])
+    oven = [s.box('base', (1.4, 1.1, 0.9), (0, 0, 0.45), 'brick', bevel=0.04),
+            s.lathe('dome', [(0.0, 0.9), (0.7, 0.9), (0.66, 1.2), (0.5, 1.45), (0.25, 1.6), (0.0, 1.63)], material='salmon',
+                    segments=16),
+            s.panel('mouth', (0.55, 0.1, 0.38), 0.16, (0, -0.62, 1.1), 'black'),
+            s.panel('fire', (0.4, 0.05, 0.16), 0.07, (0, -0.58, 0.99), 'fire'),
+            s.cylinder('chimney', 0.1, 0.5, (0, 0.25, 1.45), 'brick', segments=10)]
+    node('Oven', oven)
+
+
+export.new_scene()
+build_all()
+export.write('props.glb')
