@@ -68,7 +68,7 @@ NavGeometry LevelGeometry() {
 
 // An engine holding the level's sources and its surface.
 struct LevelScene {
-    Engine engine;
+    Engine engine{EngineConfig{HEARTHSIDE_ASSETS_DIR, {}}};
     NavSurface* surface;
     LevelScene() {
         Log::Get().SetEcho(false);

@@ -21,7 +21,7 @@ constexpr const char* kScene = "Day_Scene";
 
 std::unique_ptr<Engine> QuietEngine() {
     Log::Get().SetEcho(false);
-    return std::make_unique<Engine>(EngineConfig{});
+    return std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
 }
 
 void Count(benchmark::State& state, Engine& e) {

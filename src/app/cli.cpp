@@ -8,6 +8,7 @@
 #include "app/headless.h"
 #include "app/window_main.h"
 #include "app/window_record.h"
+#include "platform/core/asset_reader.h"
 #include "platform/packages/ads/ads.h"
 
 int RunHearthside(int argc, char** argv) {
@@ -20,6 +21,12 @@ int RunHearthside(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir,
                    "User data directory (default: $XDG_DATA_HOME/hearthside)")
         ->type_name("DIR");
+    std::optional<std::filesystem::path> assets;
+    app.add_option("--assets", assets,
+                   "The game's assets folder (default: assets beside the executable, or the install's "
+                   "share/hearthside/assets)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--dt", o.dt, "Headless frame time (default: 1/60)")
         ->type_name("SECONDS")
         ->check(CLI::Validator(
@@ -69,7 +76,15 @@ int RunHearthside(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    if (bakeNav) return hs::BakeNavigation(HEARTHSIDE_ASSETS_DIR, std::cout);
+    std::string assetsError;
+    std::optional<std::filesystem::path> assetsDir = hs::FindAssetsDir(assets, assetsError);
+    if (!assetsDir) {
+        std::cerr << assetsError << std::endl;
+        return 1;
+    }
+    o.assetsDir = w.assetsDir = *assetsDir;
+    if (bakeNav) return hs::BakeNavigation(*assetsDir, std::cout);
+
     if (noAds) hs::ads::SetAllFill(false);
     if (record && o.script) {
         std::cerr << "--record and --script do not go together: one records a player, the other plays a script" << std::endl;

@@ -34,7 +34,7 @@ int RunHeadless(const HeadlessOptions& o) {
                   << std::endl;
     Log::Get().OpenFile((dataDir / "hearthside.log").string());
 
-    Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, dataDir});
+    Engine engine(EngineConfig{o.assetsDir, dataDir});
     if (o.script) return scenario::RunScenarioFrom(engine, o.scene, *o.script, o.dt, std::cout, std::cerr);
     if (!engine.LoadSceneNow(o.scene.value_or(kEntryScene))) return 1;
     if (o.frames) {

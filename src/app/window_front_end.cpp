@@ -96,7 +96,7 @@ bool WindowFrontEnd::Setup() {
     Log::Get().OpenFile((dataDir_ / "hearthside.log").string());
 
     // The player's settings decide how the window opens, and change it as they change.
-    settings_ = UserSettings::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "settings" / "settings.json",
+    settings_ = UserSettings::Load(o_.assetsDir / "settings" / "settings.json",
                                    dataDir_ / "settings.json");
     o_.fullscreen = settings_->get().fullscreen;
     o_.vsync = settings_->get().vsync;
@@ -110,7 +110,7 @@ bool WindowFrontEnd::Setup() {
     LogLine("GL: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
-    engine_ = std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, dataDir_});
+    engine_ = std::make_unique<Engine>(EngineConfig{o_.assetsDir, dataDir_});
     renderer_ = std::make_unique<Renderer>();
     if (std::string error; !renderer_->Init(engine_->config().assetsDir, error)) {
         LogLine("The renderer cannot start: {}", error);

@@ -48,7 +48,7 @@ struct SceneLoad {
 };
 
 struct EngineConfig {
-    std::filesystem::path assetsDir = HEARTHSIDE_ASSETS_DIR;
+    std::filesystem::path assetsDir;  // FindAssetsDir finds the game's
     std::filesystem::path dataDir;  // empty: the store lives in memory
 };
 

@@ -2,19 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
+#include "platform/core/asset_reader.h"
 
 namespace hs {
 
-bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
+bool ReadTextFile(const std::filesystem::path& file, std::string& out) { return ReadFileBytes(file, out); }
 
 std::string LineColumn(const std::string& text, size_t byte) {
     size_t line = 1, col = 1;

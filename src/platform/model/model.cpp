@@ -1,11 +1,12 @@
 #include "platform/model/model.h"
 
+#include "platform/core/asset_reader.h"
+
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -331,13 +332,12 @@ glm::mat4 LocalMatrix(Vec3 t, Quat r, Vec3 s) {
 }
 
 std::unique_ptr<Model> Model::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadFileBytes(file, text)) {
         error = "cannot read " + file.string();
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(bytes, error);
+    return Parse(std::vector<unsigned char>(text.begin(), text.end()), error);
 }
 
 std::unique_ptr<Model> Model::Parse(const std::vector<unsigned char>& bytes, std::string& error) {

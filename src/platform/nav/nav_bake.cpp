@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "platform/core/asset_reader.h"
 
 namespace hs {
 
@@ -43,7 +46,7 @@ void Put(std::ofstream& out, const T& v) {
     out.write(reinterpret_cast<const char*>(&v), sizeof v);
 }
 template <class T>
-bool Get(std::ifstream& in, T& v) {
+bool Get(std::istream& in, T& v) {
     return bool(in.read(reinterpret_cast<char*>(&v), sizeof v));
 }
 
@@ -106,8 +109,9 @@ bool WriteNavBake(const std::filesystem::path& file, uint64_t key, const NavBuil
 
 NavBakeRead ReadNavBake(const std::filesystem::path& file, uint64_t key) {
     NavBakeRead result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return result;
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes)) return result;
+    std::istringstream in(bytes);
     result.status = NavBakeStatus::kDamaged;
     char magic[sizeof kMagic];
     uint32_t format = 0;

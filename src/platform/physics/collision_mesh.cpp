@@ -1,6 +1,7 @@
 #include "platform/physics/collision_mesh.h"
 
-#include <fstream>
+#include "platform/core/asset_reader.h"
+
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -41,12 +42,11 @@ std::string Read(const nlohmann::json& j, CollisionMesh& out) {
 }  // namespace
 
 std::unique_ptr<CollisionMesh> CollisionMesh::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::string text;
+    if (!ReadFileBytes(file, text)) {
         error = "cannot read " + file.string();
         return nullptr;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);

@@ -1,7 +1,8 @@
 #include "platform/render/font.h"
 
+#include "platform/core/asset_reader.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 namespace hs {
@@ -63,9 +64,9 @@ bool Font::Bake(const std::vector<std::filesystem::path>& candidates, const std:
                 std::string& error) {
     std::vector<unsigned char> ttf;
     for (const auto& file : candidates) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) continue;
-        ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string bytes;
+        if (!ReadFileBytes(file, bytes)) continue;
+        ttf.assign(bytes.begin(), bytes.end());
         if (!ttf.empty()) break;
     }
     if (ttf.empty()) {

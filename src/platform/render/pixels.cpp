@@ -1,5 +1,7 @@
 #include "platform/render/pixels.h"
 
+#include "platform/core/asset_reader.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -73,7 +75,13 @@ Pixels FlatPicture(Vec3 colour, std::string_view pattern) {
 std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string& error) {
     int w = 0, h = 0, channels = 0;
     stbi_set_flip_vertically_on_load(1);
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes)) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w,
+                                          &h, &channels, 4);
     if (!data) {
         error = file.string() + ": " + stbi_failure_reason();
         return std::nullopt;

@@ -1,10 +1,10 @@
 #include "platform/ui/picture.h"
 
+#include "platform/core/asset_reader.h"
 #include "platform/core/json_file.h"
 #include "platform/ui/skin.h"
 
 #include <array>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -20,16 +20,14 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 std::unique_ptr<Picture> LoadPng(const std::filesystem::path& file, std::string& error) {
     static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P',  'N',  'G',
                                                                 '\r', '\n', 0x1a, '\n'};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes)) {
         error = "cannot read " + file.string();
         return nullptr;
     }
-    std::array<char, 8> head{};
-    in.read(head.data(), head.size());
-    if (in.gcount() != std::streamsize(head.size()) ||
-        !std::equal(head.begin(), head.end(), kSignature.begin(),
-                    [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; })) {
+    if (bytes.size() < kSignature.size() ||
+        !std::equal(kSignature.begin(), kSignature.end(), bytes.begin(),
+                    [](unsigned char a, char b) { return static_cast<unsigned char>(b) == a; })) {
         error = file.string() + ": not a PNG file";
         return nullptr;
     }

@@ -34,7 +34,7 @@ protected:
         auto out = MixerOutput::Open(error);
         if (!out) GTEST_SKIP() << "no audio device: " << error;
         mixer = out.get();
-        engine = std::make_unique<Engine>();
+        engine = std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
         engine->audio().SetOutput(std::move(out));
     }
     void TearDown() override {

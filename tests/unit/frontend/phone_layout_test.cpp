@@ -102,7 +102,7 @@ class PhoneLayoutTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PhoneLayoutTest, EveryButtonFitsTheScreenIsLargeEnoughAndClearOfTheOthers) {
     Log::Get().SetEcho(false);
-    Engine engine;
+    Engine engine{EngineConfig{HEARTHSIDE_ASSETS_DIR, {}}};
     engine.prefs().SetInt("Level", 2);
     ASSERT_TRUE(engine.LoadSceneNow(GetParam()));
     engine.Frame(1.0 / 60);

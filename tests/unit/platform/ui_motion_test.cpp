@@ -123,7 +123,9 @@ TEST(SkinTest, CaptionsPickTheirIconAndColour) {
         const skin::ButtonStyle style = skin::StyleFor(c.caption);
         EXPECT_EQ(style.icon, c.icon);
         EXPECT_EQ(style.colour, c.colour);
-        if (*c.icon) EXPECT_TRUE(skin::Icon(style.icon).has_value());
+        if (*c.icon) {
+            EXPECT_TRUE(skin::Icon(style.icon).has_value());
+        }
     }
 }
 

@@ -79,7 +79,7 @@ class WorldLayoutTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         Log::Get().SetEcho(false);
-        engine_ = new Engine(EngineConfig{});
+        engine_ = new Engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
         ASSERT_TRUE(engine_->LoadSceneNow("Day_Scene"));
         engine_->Frame(1.0 / 60);  // the surface builds at its Start
         Log::Get().SetEcho(true);
