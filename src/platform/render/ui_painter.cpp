@@ -268,9 +268,14 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
     } else if (image) {
         const float w = layout.width(), h = layout.height();
         const Rect shown{r.x, r.y, r.w * image->fill, r.h};
-        // Whole-screen covers, tints and eyelids stay square; everything else is a rounded panel.
-        if (node.guessed || (r.w >= w - 1 && r.h >= h - 1) || image->fill < 1) {
+        // Whole-screen covers, tints and eyelids stay square; everything else
+        // is a rounded panel, or a rounded bar as far as it is filled.
+        if (node.guessed || (r.w >= w - 1 && r.h >= h - 1)) {
             batch_.Fill(shown, Colour(image->color, a));
+        } else if (image->fill < 1) {
+            const float radius = std::min(skin::kPanelRadius * s, r.h / 2);
+            if (image->fill > 0)
+                batch_.Rounded({r.x, r.y, std::max(shown.w, 2 * radius), r.h}, radius, Colour(image->color, a));
         } else {
             const float radius = std::min(skin::kPanelRadius * s, std::min(r.w, r.h) / 2);
             batch_.Shadow({r.x, r.y - skin::kShadowDrop * s, r.w, r.h}, radius, skin::kShadowBlur * s,
