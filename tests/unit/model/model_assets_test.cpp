@@ -89,7 +89,9 @@ TEST(ModelAssets, CharactersHaveTheirSkinFaceAndEveryClipOfTheirController) {
             int body = m->FindNode("Body");
             ASSERT_GE(body, 0) << path << ": no node \"Body\"";
             EXPECT_GE(m->nodes[size_t(body)].skin, 0) << path << ": Body has no skin";
-            if (c.shirt) EXPECT_GE(m->FindMaterial("Shirt"), 0) << path << ": no material \"Shirt\" for the outfit";
+            if (c.shirt) {
+                EXPECT_GE(m->FindMaterial("Shirt"), 0) << path << ": no material \"Shirt\" for the outfit";
+            }
             for (const char* joint : c.joints) {
                 int j = m->FindNode(joint);
                 EXPECT_TRUE(j >= 0 && m->nodes[size_t(j)].joint) << path << ": no joint \"" << joint << "\"";
@@ -125,7 +127,9 @@ TEST(ModelAssets, EveryModelAndNodeTheScenesNameExists) {
                 named.insert(file);
                 SCOPED_TRACE(e.path().string());
                 const Model* m = LoadModel(file);
-                if (m && !node.empty()) EXPECT_GE(m->FindNode(node), 0) << file << ": no node \"" << node << "\"";
+                if (m && !node.empty()) {
+                    EXPECT_GE(m->FindNode(node), 0) << file << ": no node \"" << node << "\"";
+                }
             }
         }
     EXPECT_FALSE(named.empty());
