@@ -123,9 +123,20 @@ bool PrefsTableHasOurColumns(sqlite3* db, int* rc) {
            value.type == "INTEGER" && value.not_null && !value.key;
 }
 
+int OpenDb(const StoreFileOps& files, const fs::path& path, sqlite3** db, int flags) {
+    return files.open ? files.open(path, db, flags) : sqlite3_open_v2(path.c_str(), db, flags, nullptr);
+}
+
+void Rename(const StoreFileOps& files, const fs::path& from, const fs::path& to, std::error_code& ec) {
+    if (files.rename)
+        files.rename(from, to, ec);
+    else
+        fs::rename(from, to, ec);
+}
+
 // Opens `path` and checks it is a sound store, without writing to it until
 // the checks pass, so a file that fails them keeps its bytes.
-Attempt OpenFile(const fs::path& path) {
+Attempt OpenFile(const fs::path& path, const StoreFileOps& files) {
     std::error_code ec;
     const bool existed = fs::exists(fs::symlink_status(path, ec));
     Attempt out;
@@ -136,9 +147,8 @@ Attempt OpenFile(const fs::path& path) {
     };
 
     Conn conn;
-    int rc = sqlite3_open_v2(path.c_str(), &conn.db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                             nullptr);
+    int rc = OpenDb(files, path, &conn.db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(conn.db, rc));
     sqlite3_busy_timeout(conn.db, kBusyTimeoutMs);
     // Closing a WAL database checkpoints it; a file that fails the checks must
@@ -196,7 +206,7 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
 constexpr std::string_view kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 // Renames `path` and its side files to the first free "<name>.broken-N".
-std::optional<fs::path> MoveAside(const fs::path& path, std::string* error) {
+std::optional<fs::path> MoveAside(const fs::path& path, const StoreFileOps& files, std::string* error) {
     for (int n = 1; n < 100000; ++n) {
         const fs::path target = WithSuffix(path, fmt::format(".broken-{}", n));
         bool taken = Exists(target);
@@ -204,11 +214,11 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string* error) {
         if (taken) continue;
 
         std::error_code ec;
-        fs::rename(path, target, ec);
+        Rename(files, path, target, ec);
         for (std::string_view side : kSideFiles) {
             if (ec) break;
             if (Exists(WithSuffix(path, side)))
-                fs::rename(WithSuffix(path, side), WithSuffix(target, side), ec);
+                Rename(files, WithSuffix(path, side), WithSuffix(target, side), ec);
         }
         if (ec) {
             *error = ec.message();
@@ -260,7 +270,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenMemory(LogFn log) {
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return OpenMemory(nullptr); }
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, LogFn log) {
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, LogFn log,
+                                             const StoreFileOps& files) {
     auto say = [&](const std::string& line) {
         if (log) log("prefs store: " + line);
     };
@@ -271,7 +282,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, 
     };
     // A file that passes the checks but cannot take the statements is left alone.
     auto try_file = [&](Attempt* attempt) -> std::unique_ptr<PrefsStore> {
-        *attempt = OpenFile(path);
+        *attempt = OpenFile(path, files);
         if (!attempt->db) return nullptr;
         std::unique_ptr<PrefsStore> store(new PrefsStore(attempt->db, path, log));
         attempt->db = nullptr;
@@ -293,7 +304,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, 
     if (!attempt.damaged) return in_memory(attempt.reason);
 
     std::string move_error;
-    std::optional<fs::path> moved = MoveAside(path, &move_error);
+    std::optional<fs::path> moved = MoveAside(path, files, &move_error);
     if (!moved)
         return in_memory(fmt::format("{}; could not move it aside: {}", attempt.reason, move_error));
     say(fmt::format("{} could not be used ({}); moved it to {} and started a fresh store",

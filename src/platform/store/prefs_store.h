@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,17 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace hs {
+
+// The two file operations of the store that can fail for reasons a test cannot
+// stage as root (who ignores permissions): opening the database and renaming a
+// damaged one aside. Empty members do the real operation.
+struct StoreFileOps {
+    // As sqlite3_open_v2 with the default file system.
+    std::function<int(const std::filesystem::path& file, sqlite3** db, int flags)> open;
+    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& ec)>
+        rename;
+};
 
 class PrefsStore {
 public:
@@ -30,7 +42,8 @@ public:
     // to "<name>.broken-N" next to it, the reason goes to `log`, and a fresh
     // store is used. If no file can be used at all, the store lives in memory
     // for this run and `log` says so.
-    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& path, LogFn log);
+    static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& path, LogFn log,
+                                            const StoreFileOps& files = {});
     // A store that keeps nothing past its own lifetime.
     static std::unique_ptr<PrefsStore> OpenInMemory();
 

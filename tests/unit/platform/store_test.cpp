@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,7 +76,40 @@ void RunThenKill(const std::function<bool()>& body) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
-bool RunningAsRoot() { return geteuid() == 0; }
+// The file's identity, so a replaced file at the same path is told apart.
+std::pair<dev_t, ino_t> FileId(const fs::path& p) {
+    struct stat st {};
+    if (stat(p.c_str(), &st) != 0) return {0, 0};
+    return {st.st_dev, st.st_ino};
+}
+
+// Opening fails as for a file without read permission, for the file at `db`
+// now; a fresh file put in its place opens.
+StoreFileOps Unreadable(const fs::path& db) {
+    StoreFileOps files;
+    files.open = [db, id = FileId(db)](const fs::path& p, sqlite3** out, int flags) {
+        if (p == db && FileId(p) == id) return SQLITE_CANTOPEN;
+        return sqlite3_open_v2(p.c_str(), out, flags, nullptr);
+    };
+    return files;
+}
+
+// Nothing can be created in or renamed out of `dir`, as in a read-only folder;
+// a file already there still opens.
+StoreFileOps ReadOnlyFolder(const fs::path& dir) {
+    StoreFileOps files;
+    files.open = [dir](const fs::path& p, sqlite3** out, int flags) {
+        if (p.parent_path() == dir && !fs::exists(p)) return SQLITE_CANTOPEN;
+        return sqlite3_open_v2(p.c_str(), out, flags, nullptr);
+    };
+    files.rename = [dir](const fs::path& from, const fs::path& to, std::error_code& ec) {
+        if (from.parent_path() == dir)
+            ec = std::make_error_code(std::errc::permission_denied);
+        else
+            fs::rename(from, to, ec);
+    };
+    return files;
+}
 
 class StoreTest : public testing::Test {
 protected:
@@ -86,15 +120,12 @@ protected:
         db_path_ = dir_ / "prefs.db";
     }
     void TearDown() override {
-        // Some cases take permissions away; give them back so cleanup works.
         std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir_, ec);
     }
-    std::unique_ptr<PrefsStore> Open(const fs::path& path) {
-        return PrefsStore::Open(path, [this](const std::string& line) { log_.push_back(line); });
+    std::unique_ptr<PrefsStore> Open(const fs::path& path, const StoreFileOps& files = {}) {
+        return PrefsStore::Open(
+            path, [this](const std::string& line) { log_.push_back(line); }, files);
     }
     std::unique_ptr<PrefsStore> Open() { return Open(db_path_); }
 
@@ -225,33 +256,34 @@ size_t PageSize(const std::string& db_bytes) {
 
 struct Damage {
     const char* name;
-    bool needs_permissions;           // cannot be staged for root
     void (*make)(const fs::path& db);  // leaves a bad file at `db`
+    // The failures injected for the file `make` left, when it alone is not enough.
+    StoreFileOps (*files)(const fs::path& db) = nullptr;
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 const Damage kDamages[] = {
-    {"RandomBytes", false, [](const fs::path& db) { WriteBytes(db, RandomBytes(8192)); }},
-    {"OtherTables", false,
+    {"RandomBytes", [](const fs::path& db) { WriteBytes(db, RandomBytes(8192)); }},
+    {"OtherTables",
      [](const fs::path& db) {
          ASSERT_TRUE(RunSql(db, "CREATE TABLE scores(name TEXT, points INT);"
                                 "INSERT INTO scores VALUES('ann', 3);"));
      }},
-    {"PrefsWithOtherColumns", false,
+    {"PrefsWithOtherColumns",
      [](const fs::path& db) {
          ASSERT_TRUE(RunSql(db, "CREATE TABLE prefs(key TEXT, data BLOB);"
                                 "INSERT INTO prefs VALUES('coins', x'00');"));
      }},
     // Page 1 (header and schema) stays intact in the next two, so only the
     // integrity check sees the damage: here as an error, then as a report.
-    {"GarbledPages", false,
+    {"GarbledPages",
      [](const fs::path& db) {
          std::string bytes = PopulatedStore(db);
          std::fill(bytes.begin() + PageSize(bytes), bytes.end(), '\x5a');
          WriteBytes(db, bytes);
      }},
-    {"InconsistentPage", false,
+    {"InconsistentPage",
      [](const fs::path& db) {
          std::string bytes = PopulatedStore(db);
          const size_t last = bytes.size() - PageSize(bytes);
@@ -259,11 +291,8 @@ const Damage kDamages[] = {
          bytes[last + 7] = char(bytes[last + 7] + 40);  // its fragmented-bytes count
          WriteBytes(db, bytes);
      }},
-    {"Unreadable", true,
-     [](const fs::path& db) {
-         PrefsStore::Open(db, nullptr)->SetInt("coins", 1);
-         fs::permissions(db, fs::perms::none);
-     }},
+    {"Unreadable", [](const fs::path& db) { PrefsStore::Open(db, nullptr)->SetInt("coins", 1); },
+     Unreadable},
 };
 
 class DamagedStoreTest : public StoreTest, public testing::WithParamInterface<Damage> {};
@@ -272,14 +301,10 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreIsUsed) {
-    if (GetParam().needs_permissions && RunningAsRoot()) GTEST_SKIP() << "root ignores permissions";
     ASSERT_NO_FATAL_FAILURE(GetParam().make(db_path_));
-    const auto mode = fs::status(db_path_).permissions();
-    fs::permissions(db_path_, fs::perms::owner_read, fs::perm_options::add);
     const std::string original = ReadBytes(db_path_);
-    fs::permissions(db_path_, mode);
 
-    auto store = Open();
+    auto store = Open(db_path_, GetParam().files ? GetParam().files(db_path_) : StoreFileOps{});
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->IsInMemory());
     EXPECT_EQ(store->path(), db_path_);
@@ -287,7 +312,6 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreIsUsed) {
 
     const fs::path broken = dir_ / "prefs.db.broken-1";
     ASSERT_TRUE(fs::exists(broken));
-    fs::permissions(broken, fs::perms::owner_read, fs::perm_options::add);
     EXPECT_EQ(ReadBytes(broken), original);
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_THAT(log_[0], HasSubstr(broken.string()));
@@ -352,7 +376,7 @@ TEST_F(StoreTest, DamagedStoreMovesAsideWithItsLog) {
 
 struct Unusable {
     const char* name;
-    bool needs_permissions;
+    bool readOnly;                          // the store's folder refuses new files and renames
     fs::path (*make)(const fs::path& dir);  // returns the store path to open
 };
 
@@ -367,7 +391,6 @@ const Unusable kUnusables[] = {
     {"ReadOnlyDirectory", true,
      [](const fs::path& dir) {
          fs::create_directory(dir / "ro");
-         fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
          return dir / "ro" / "prefs.db";
      }},
     // The bad file cannot be moved aside, so it must stay untouched.
@@ -375,7 +398,6 @@ const Unusable kUnusables[] = {
      [](const fs::path& dir) {
          fs::create_directory(dir / "ro");
          WriteBytes(dir / "ro" / "prefs.db", RandomBytes(4096));
-         fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
          return dir / "ro" / "prefs.db";
      }},
 };
@@ -386,12 +408,11 @@ INSTANTIATE_TEST_SUITE_P(Locations, UnusableLocationTest, testing::ValuesIn(kUnu
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(UnusableLocationTest, FallsBackToMemory) {
-    if (GetParam().needs_permissions && RunningAsRoot()) GTEST_SKIP() << "root ignores permissions";
     const fs::path path = GetParam().make(dir_);
     const bool had_file = fs::exists(path);
     const std::string before = had_file ? ReadBytes(path) : "";
 
-    auto store = Open(path);
+    auto store = Open(path, GetParam().readOnly ? ReadOnlyFolder(path.parent_path()) : StoreFileOps{});
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->IsInMemory());
     ASSERT_FALSE(log_.empty());
