@@ -190,6 +190,8 @@ void UiPainter::PaintCardBehind(const Object& o, const Card& card, const UiLayou
     for (const Object* sibling : o.parent()->children()) {
         const UiNode* n = sibling != &o ? layout.Find(sibling) : nullptr;
         if (!n || n->rect.w <= 0 || n->rect.h <= 0) continue;
+        // What fills the screen (a cover, a group laid over it) is no content to hold.
+        if (n->rect.w >= layout.width() - 1 && n->rect.h >= layout.height() - 1) continue;
         const Rect& r = n->rect;
         x0 = any ? std::min(x0, r.x) : r.x, y0 = any ? std::min(y0, r.y) : r.y;
         x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w, y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
