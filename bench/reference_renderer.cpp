@@ -198,12 +198,12 @@ void ReferenceRenderer::DrawWorld(const World& world, const View& v, const Light
         glUniform2f(u_.fog, 1e9f, 2e9f);
     SetVec3(u_.eye, v.eye);
 
-    MeshRenderer::All().ForEach(world, [&](MeshRenderer& m) {
+    world.ForEachLive<MeshRenderer>([&](MeshRenderer& m) {
         glm::mat4 model = WorldMatrix(m.object()) * glm::translate(glm::mat4(1), m.offset) *
                           glm::scale(glm::mat4(1), m.size);
         DrawMesh(m.primitive, model, m.material);
     });
-    CharacterFigure::All().ForEach(world, [&](CharacterFigure& f) {
+    world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
         glm::mat4 base = WorldMatrix(f.object());
         f.BuildParts(time, parts_);
         for (const FigurePart& p : parts_) DrawMesh(p.shape, base * p.local, p.material);

@@ -77,6 +77,14 @@ public:
                 if (!m.items[i]->destroyQueued_) fn(*m.items[i]);
         }
     }
+    // The same for the enabled components on active objects (what is drawn,
+    // for one).
+    template <class T, class Fn>
+    void ForEachLive(Fn&& fn) const {
+        ForEachComponent<T>(false, [&](T& c) {
+            if (c.enabled()) fn(c);
+        });
+    }
     // Objects with a tag, in scene order; inactive ones too when asked.
     std::vector<Object*> FindWithTag(std::string_view tag, bool includeInactive) const;
     // Puts objects, or components, in scene order (a component by its object,

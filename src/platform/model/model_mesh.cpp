@@ -20,11 +20,6 @@ HS_REGISTER(ModelMesh, Component) {
     c.field("talking", &ModelMesh::talking);
 }
 
-RenderSet<ModelMesh>& ModelMesh::All() {
-    static RenderSet<ModelMesh> set;
-    return set;
-}
-
 Animator* FindAnimator(const Object& self, const Object* source) {
     if (source) return source->GetComponent<Animator>();
     for (const Object* o = &self; o; o = o->parent())

@@ -21,7 +21,6 @@
 #include "platform/model/model.h"
 #include "platform/model/skin_poser.h"
 #include "platform/render/material.h"
-#include "platform/render/render_set.h"
 
 namespace hs {
 
@@ -46,9 +45,6 @@ public:
     void Pose(float t, std::vector<glm::mat4>& joints) const;
     int paintMaterial() const;  // the paint slot's material index, -1 when none
 
-    void OnEnable() override { All().Add(this); }
-    void OnDisable() override { All().Remove(this); }
-    static RenderSet<ModelMesh>& All();
 
 private:
     bool Resolve() const;

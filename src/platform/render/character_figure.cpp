@@ -72,11 +72,6 @@ Material Plain(Vec3 colour) { return Material{colour}; }
 
 }  // namespace
 
-RenderSet<CharacterFigure>& CharacterFigure::All() {
-    static RenderSet<CharacterFigure> set;
-    return set;
-}
-
 PoseChoice CharacterFigure::CurrentChoice() const {
     AnimationView view;
     if (!pose.empty()) {

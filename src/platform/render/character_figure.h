@@ -23,7 +23,6 @@
 #include "platform/render/figure_pose.h"
 #include "platform/render/material.h"
 #include "platform/render/primitives.h"
-#include "platform/render/render_set.h"
 
 namespace hs {
 
@@ -61,9 +60,6 @@ public:
     glm::mat4 ModelScale() const;
     int ShirtMaterial() const { return ModelBody() ? shirt_ : -1; }
 
-    void OnEnable() override { All().Add(this); }
-    void OnDisable() override { All().Remove(this); }
-    static RenderSet<CharacterFigure>& All();
 
 private:
     AnimationView Read(Animator& a) const;

@@ -11,11 +11,6 @@ HS_REGISTER(MeshRenderer, Component) {
     c.field("material", &MeshRenderer::material);
 }
 
-RenderSet<MeshRenderer>& MeshRenderer::All() {
-    static RenderSet<MeshRenderer> set;
-    return set;
-}
-
 Value Codec<Primitive>::To(Primitive p) {
     switch (p) {
         case Primitive::Box: return Value("box");

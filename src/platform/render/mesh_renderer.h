@@ -6,7 +6,6 @@
 #include "platform/core/component.h"
 #include "platform/render/material.h"
 #include "platform/render/primitives.h"
-#include "platform/render/render_set.h"
 
 namespace hs {
 
@@ -18,9 +17,6 @@ public:
     Vec3 offset{0, 0, 0};  // moves the shape from the object's origin (local metres)
     Material material;
 
-    void OnEnable() override { All().Add(this); }
-    void OnDisable() override { All().Remove(this); }
-    static RenderSet<MeshRenderer>& All();
 };
 
 template <>

@@ -156,12 +156,12 @@ void WorldRenderer::Gather(const World& world, float time) {
         const gl::Mesh& mesh = *meshes_[size_t(shape)];
         list_.Add(mesh, mesh.radius(), textures_.ForMaterial(m), model, m.color, m.tiling);
     };
-    MeshRenderer::All().ForEach(world, [&](MeshRenderer& m) {
+    world.ForEachLive<MeshRenderer>([&](MeshRenderer& m) {
         glm::mat4 model = WorldMatrix(m.object()) * glm::translate(glm::mat4(1), m.offset) *
                           glm::scale(glm::mat4(1), m.size);
         add(m.primitive, model, m.material);
     });
-    CharacterFigure::All().ForEach(world, [&](CharacterFigure& f) {
+    world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
         if (f.model) return;  // drawn in the model pass
         glm::mat4 base = WorldMatrix(f.object());
         f.BuildParts(time, parts_);

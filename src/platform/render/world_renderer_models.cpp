@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "platform/model/model_mesh.h"
 #include "platform/render/world_renderer.h"
 
@@ -108,8 +109,8 @@ void WorldRenderer::DrawModels(const World& world, const View& v, const Lighting
     SetVec3(m_.eye, v.eye);
     // Models without vertex colours read white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
-    ModelMesh::All().ForEach(world, [&](ModelMesh& m) { DrawModel(m, frustum, time); });
-    CharacterFigure::All().ForEach(world, [&](CharacterFigure& f) {
+    world.ForEachLive<ModelMesh>([&](ModelMesh& m) { DrawModel(m, frustum, time); });
+    world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
         if (f.model) DrawFigureModel(f, frustum, time);
     });
 }

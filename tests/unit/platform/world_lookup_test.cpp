@@ -3,6 +3,7 @@
 // change, and answer in scene order whatever order things were made in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine_fixture.h"
@@ -59,6 +60,13 @@ protected:
         for (Object* o : world().FindWithTag("T", includeInactive)) out += o->name;
         return out;
     }
+    // Enabled, on active objects, in no set order: sorted here.
+    std::string Live() {
+        std::string out;
+        world().ForEachLive<Marker>([&](Marker& m) { out += m.label; });
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     std::string First() {
         auto* m = world().FindObjectOfType<Marker>();
         return m ? m->label : "-";
@@ -76,18 +84,19 @@ TEST_F(WorldLookupTest, ListsFollowTheSceneAsItChanges) {
         const char* first;     // FindObjectOfType
         const char* tagged;    // FindWithTag, active only
         const char* tagsAll;   // FindWithTag, inactive too
+        const char* live;      // ForEachLive: enabled and active
     };
     const Case cases[] = {
-        {"as made", [] {}, "abc", "abc", "a", "AC", "AC"},
-        {"parent deactivated", [&] { a_->SetActive(false); }, "c", "abc", "c", "C", "AC"},
-        {"parent back", [&] { a_->SetActive(true); }, "abc", "abc", "a", "AC", "AC"},
-        {"child moved to the end", [&] { b_->SetParent(c_); }, "acb", "acb", "a", "AC", "AC"},
+        {"as made", [] {}, "abc", "abc", "a", "AC", "AC", "abc"},
+        {"parent deactivated", [&] { a_->SetActive(false); }, "c", "abc", "c", "C", "AC", "c"},
+        {"parent back", [&] { a_->SetActive(true); }, "abc", "abc", "a", "AC", "AC", "abc"},
+        {"child moved to the end", [&] { b_->SetParent(c_); }, "acb", "acb", "a", "AC", "AC", "abc"},
         {"a disabled component still counts", [&] { a_->GetComponent<Marker>()->SetEnabled(false); }, "acb", "acb",
-         "a", "AC", "AC"},
-        {"tag changed", [&] { a_->SetTag("U"); b_->SetTag("T"); }, "acb", "acb", "a", "CB", "CB"},
-        {"component destroyed", [&] { world().Destroy(a_->GetComponent<Marker>()); }, "cb", "cb", "c", "CB", "CB"},
-        {"subtree destroyed", [&] { world().Destroy(c_); }, "", "", "-", "", ""},
-        {"added to a new object", [&] { Add<Marker>(world().CreateObject("D"), "d"); }, "d", "d", "d", "", ""},
+         "a", "AC", "AC", "bc"},
+        {"tag changed", [&] { a_->SetTag("U"); b_->SetTag("T"); }, "acb", "acb", "a", "CB", "CB", "bc"},
+        {"component destroyed", [&] { world().Destroy(a_->GetComponent<Marker>()); }, "cb", "cb", "c", "CB", "CB", "bc"},
+        {"subtree destroyed", [&] { world().Destroy(c_); }, "", "", "-", "", "", ""},
+        {"added to a new object", [&] { Add<Marker>(world().CreateObject("D"), "d"); }, "d", "d", "d", "", "", "d"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -98,6 +107,7 @@ TEST_F(WorldLookupTest, ListsFollowTheSceneAsItChanges) {
         EXPECT_EQ(First(), k.first);
         EXPECT_EQ(Tagged(false), k.tagged);
         EXPECT_EQ(Tagged(true), k.tagsAll);
+        EXPECT_EQ(Live(), k.live);
     }
 }
 
