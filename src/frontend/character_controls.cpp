@@ -1,5 +1,7 @@
 #include "frontend/character_controls.h"
 
+#include <algorithm>
+
 #include "level/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -33,6 +35,11 @@ void CharacterControls::Start() {
 }
 
 void CharacterControls::SettingPopUp() {
+    if (!open_) {
+        open_ = true;
+        canvasWasOpen_ = GM->PopupCanvas->object().activeSelf();
+        guiWasOn_ = std::ranges::any_of(GM->PlayModeGUI, [](const auto& o) { return o && o->activeSelf(); });
+    }
     GM->PopupCanvas->object().SetActive(true);
     GM->GuiOff();
 }
@@ -50,8 +57,13 @@ void CharacterControls::Show(size_t index) {
     FirstOf(chosen).SetActive(true);
 }
 
+// Closing over the pause panel leaves the canvas and the pause panel up
+// (still paused); from play it closes the canvas and brings the overlay back.
 void CharacterControls::ControlsOk() {
-    GM->PopupCanvas->object().SetActive(false);
-    GM->GuiOn();
+    const bool reopen = open_ && canvasWasOpen_;
+    const bool gui = !open_ || guiWasOn_;
+    open_ = false;
+    GM->PopupCanvas->object().SetActive(reopen);
+    if (gui) GM->GuiOn();
     hs::LogLine("4");
 }

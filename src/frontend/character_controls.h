@@ -28,6 +28,8 @@ public:
 
     // Shows the scheme saved by an earlier choice.
     void Start() override;
+    // Opens over whatever the pop-up canvas already shows (the pause panel);
+    // ControlsOk brings that back as it was.
     void SettingPopUp();
     // Saves the scheme number, shows that scheme and hides the others, so
     // that one scheme is on screen at a time.
@@ -36,4 +38,9 @@ public:
 
 private:
     void Show(size_t index);  // that scheme on screen, the others hidden
+
+    // What was on screen when the pop-up opened, restored when it closes.
+    bool open_ = false;
+    bool canvasWasOpen_ = false;
+    bool guiWasOn_ = false;
 };
