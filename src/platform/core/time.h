@@ -11,7 +11,7 @@ public:
     // Starts a new frame of `unscaledDt` seconds.
     void BeginFrame(double unscaledDt) {
         unscaledDelta_ = unscaledDt;
-        delta_ = unscaledDt * scale_;
+        delta_ = held_ > 0 ? 0 : unscaledDt * scale_;
         now_ += delta_;
         unscaledNow_ += unscaledDt;
         ++frame_;
@@ -27,12 +27,20 @@ public:
     void SetTimeScale(double s) { scale_ = s < 0 ? 0 : s; }
     double scaledDeltaExact() const { return delta_; }
     void SetInFixedStep(bool on) { inFixed_ = on; }
+    // While something holds game time (a full-screen ad is up), frames pass
+    // with no scaled time, whatever the game speed; the speed itself is kept.
+    void Hold() { ++held_; }
+    void Release() {
+        if (held_ > 0) --held_;
+    }
+    bool held() const { return held_ > 0; }
 
 private:
     double scale_ = 1;
     double delta_ = 0, unscaledDelta_ = 0;
     double now_ = 0, unscaledNow_ = 0;
     uint64_t frame_ = 0;
+    int held_ = 0;
     bool inFixed_ = false;
 };
 

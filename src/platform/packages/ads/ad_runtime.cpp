@@ -30,7 +30,13 @@ void AdRuntime::Present(const std::string& label, std::function<void()> closed) 
     shown_.last = label;
     ++shown_.count;
     LogLine("Ads: {} shown", label);
-    presenter_->Present(label, std::move(closed));
+    // Game time stands still behind the ad until the player closes it.
+    Time& time = Engine::Current().time();
+    time.Hold();
+    presenter_->Present(label, [&time, closed = std::move(closed)] {
+        time.Release();
+        closed();
+    });
 }
 
 void AdRuntime::SetPresenter(std::unique_ptr<AdPresenter> presenter) {
