@@ -83,6 +83,7 @@ bool Engine::Swap(SceneJob& job, const std::string& name) {
     world_.UnloadScene();
     for (Object* r : roots) world_.AttachRoot(r);
     sceneName_ = name;
+    input_.IgnoreHeld();
     if (onSceneLoaded) onSceneLoaded(name);
     return true;
 }

@@ -48,10 +48,31 @@ void Input::ReleaseAll() {
     for (Id i = 0; i < keys_.size(); ++i) SetKey(i, false);
 }
 
+void Input::IgnoreHeld() {
+    for (auto* list : {&buttons_, &keys_})
+        for (auto& d : *list) {
+            d.stale = d.wanted;
+            d.pressedSince = d.releasedSince = false;
+        }
+}
+
 void Input::BeginFrame() {
     for (auto& a : axes_) a.value = a.wanted;
     for (auto* list : {&buttons_, &keys_}) {
         for (auto& d : *list) {
+            if (d.stale) {
+                if (!d.pressedSince) {
+                    // Still the old hold, or its release: nothing to see here.
+                    d.stale = d.wanted;
+                    d.down = d.up = d.held = false;
+                    d.releasedSince = false;
+                    continue;
+                }
+                // Pressed again: a press of this scene. A release while it is
+                // still held was the old hold's.
+                d.stale = false;
+                if (d.wanted) d.releasedSince = false;
+            }
             d.down = d.pressedSince;
             d.up = d.releasedSince;
             d.held = d.wanted;

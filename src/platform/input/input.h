@@ -39,6 +39,10 @@ public:
     void SetButton(Id b, bool held);
     void SetKey(Id k, bool held);
     void ReleaseAll();
+    // A new scene opens: what is held now acts in it only once it has been
+    // released and pressed again (a held back key must not walk through
+    // screens). Called by the engine after each scene change.
+    void IgnoreHeld();
 
     // Step 3 of the frame.
     void BeginFrame();
@@ -52,6 +56,7 @@ private:
     struct Digital {
         bool held = false, down = false, up = false;
         bool wanted = false, pressedSince = false, releasedSince = false;
+        bool stale = false;  // held since before the scene opened
     };
     static const Digital& State(const std::vector<Digital>& v, Id i) {
         static const Digital none;

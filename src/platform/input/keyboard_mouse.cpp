@@ -91,7 +91,12 @@ void KeyboardMouse::KeyChanged(SDL_Keycode key, bool down) {
 void KeyboardMouse::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: KeyChanged(e.key.keysym.sym, e.type == SDL_KEYDOWN); break;
+            // A repeat of a key that ReleaseAll let go (an ad card, the focus
+            // lost) is not a new press: the key must come up first.
+            if (e.key.repeat && !Held(e.key.keysym.sym)) break;
+            KeyChanged(e.key.keysym.sym, true);
+            break;
+        case SDL_KEYUP: KeyChanged(e.key.keysym.sym, false); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come as touches

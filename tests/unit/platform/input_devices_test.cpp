@@ -160,6 +160,14 @@ TEST_F(DevicesTest, KeysAndTheMouseAnswerTheirBindings) {
     EXPECT_FALSE(in().GetButton(fire));
     EXPECT_FALSE(in().GetKey(back));
     EXPECT_FLOAT_EQ(in().GetAxis(h), 0);
+
+    // Let go by ReleaseAll (an ad card came up) while still down: the key's
+    // repeats are not a new press.
+    SDL_Event repeat = Key(SDLK_ESCAPE, true);
+    repeat.key.repeat = 1;
+    kb.Handle(repeat);
+    Frames(1);
+    EXPECT_FALSE(in().GetKey(back));
 }
 
 TEST(GamepadTest, SticksHaveADeadZone) {
@@ -169,6 +177,39 @@ TEST(GamepadTest, SticksHaveADeadZone) {
     };
     const Case cases[] = {{0, 0}, {3000, 0}, {-6000, 0}, {32767, 1}, {-32768, -1}, {19661, 0.5f}};
     for (const Case& c : cases) EXPECT_NEAR(Gamepads::StickValue(c.raw), c.value, 0.01f) << c.raw;
+}
+
+// What is held when a scene opens acts there only after a release and a new
+// press; within one scene a hold stays a hold.
+TEST_F(DevicesTest, AHoldDoesNotCarryIntoANewScene) {
+    WriteAsset("scenes/Next.json", R"({"objects": []})");
+    const Input::Id back = in().Key("Escape"), jump = in().Button("Jump");
+    in().SetKey(back, true);
+    in().SetButton(jump, true);
+    Frames(1);
+    ASSERT_TRUE(in().GetKeyDown(back));
+    ASSERT_TRUE(engine().LoadSceneNow("Next"));
+    Frames(3);
+    EXPECT_FALSE(in().GetKey(back));
+    EXPECT_FALSE(in().GetButton(jump));
+    EXPECT_FALSE(in().GetButtonDown(jump));
+
+    in().SetKey(back, false);  // the release of the old hold shows nothing
+    Frames(1);
+    EXPECT_FALSE(in().GetKeyUp(back));
+    in().SetKey(back, true);  // a new press is this scene's
+    Frames(1);
+    EXPECT_TRUE(in().GetKeyDown(back));
+    Frames(1);
+    EXPECT_TRUE(in().GetKey(back));
+
+    // Let go and pressed again between two frames: a press, still held.
+    in().SetButton(jump, false);
+    in().SetButton(jump, true);
+    Frames(1);
+    EXPECT_TRUE(in().GetButtonDown(jump));
+    EXPECT_FALSE(in().GetButtonUp(jump));
+    EXPECT_TRUE(in().GetButton(jump));
 }
 
 }  // namespace hs::testing
