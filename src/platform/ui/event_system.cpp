@@ -41,6 +41,11 @@ Component* HandlerFor(Object* o) {
     return nullptr;
 }
 
+// The rectangle a press must land in: a slider's reaches its end knobs.
+Rect PointerRect(const UiNode& n) {
+    return n.object->GetComponent<Slider>() ? Slider::Reach(n.rect) : n.rect;
+}
+
 void SetSliderFrom(Slider& slider, Vec2 position, const Rect& rect) {
     float f = rect.w > 0 ? std::clamp((position.x - rect.x) / rect.w, 0.0f, 1.0f) : 0;
     slider.SetValue(slider.minValue + f * (slider.maxValue - slider.minValue));
@@ -51,7 +56,7 @@ void SetSliderFrom(Slider& slider, Vec2 position, const Rect& rect) {
 const UiNode* EventSystem::HitTest(const UiLayout& layout, Vec2 position) {
     const auto& nodes = layout.nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (it->raycast && it->rect.Contains(position) && TakesPointer(*it, position)) return &*it;
+        if (it->raycast && PointerRect(*it).Contains(position) && TakesPointer(*it, position)) return &*it;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/binding.h"
 #include "platform/core/component.h"
+#include "platform/ui/ui_rect.h"
 
 namespace hs {
 
@@ -26,6 +27,16 @@ public:
     void SetValue(float v);
     // The pointer let go: runs onRelease. Called by the event system.
     void Released();
+
+    // The knob: a disc 0.9 of the track's height across, centred on the
+    // value, so at either end half of it lies beyond the track.
+    static float KnobSize(const Rect& track) { return track.h * 0.9f; }
+    // Where the pointer reaches the slider: the track and the knob at
+    // either end of it.
+    static Rect Reach(const Rect& track) {
+        const float k = KnobSize(track);
+        return {track.x - k / 2, track.y, track.w + k, track.h};
+    }
 
     // Brings a value written straight from data into range, without bindings.
     void OnEnable() override;

@@ -156,6 +156,29 @@ TEST_F(EventSystemTest, ASliderFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider->value, 10);
 }
 
+// The knob at either end of the track hangs half over its edge; a press on
+// that half grabs it.
+TEST_F(EventSystemTest, ASliderKnobAtTheEndCanBeGrabbed) {
+    Object* canvas = MakeCanvas("Canvas", 0);
+    Object* o = world().CreateObject("Slider", canvas);
+    Place(o, {100, 100, 400, 40});  // knob 36 across
+    auto* slider = o->AddComponent<Slider>();
+    struct Case {
+        float value, x;  // the knob's end and a press on its outer half
+    } cases[] = {{1, 515}, {0, 85}};
+    for (const Case& c : cases) {
+        slider->value = c.value;
+        layout.Build(world(), 1280, 720);
+        events.PointerDown(0, {c.x, 120}, layout);
+        EXPECT_TRUE(events.IsHeld(*o)) << "press at x " << c.x;
+        events.PointerMove(0, {300, 120}, layout);
+        EXPECT_FLOAT_EQ(slider->value, 0.5f) << "dragged from x " << c.x;
+        events.PointerUp(0, {300, 120}, layout);
+    }
+    events.PointerDown(0, {525, 120}, layout);  // beyond the knob
+    EXPECT_FALSE(events.IsHeld(*o));
+}
+
 TEST_F(EventSystemTest, TouchControlsAnswerTheInputQueries) {
     Object* canvas = MakeCanvas("Canvas", 0);
     Object* stick = world().CreateObject("Joystick", canvas);
