@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/scenario/runner.h"
+#include "app/window_focus.h"
 #include "app/window_record.h"
 #include "app/window_settings.h"
 #include "frontend/settings.h"
@@ -242,10 +243,14 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
         }
         default: break;
     }
-    // While an ad card is up the game behind it takes no input.
+    // While an ad card is up the game behind it takes no input. A key that
+    // moves or uses the interface's focus is not the game's.
     if (!cards_.showing()) {
-        keyboard_->Handle(e);
-        gamepads_->Handle(e);
+        const auto nav = FocusNavOf(e);
+        if (!nav || !events_.focus.Handle(*nav, layout_, engine_->time().timeScale() == 0)) {
+            keyboard_->Handle(e);
+            gamepads_->Handle(e);
+        }
     }
 }
 
@@ -270,7 +275,9 @@ bool WindowFrontEnd::Iterate() {
     ++frame_;
     // Between frames, the pointer works on what is on screen now.
     layout_.Refresh(engine_->world(), float(w_), float(h_), o_.interfaceScale);
-    if (uiMap_) uiMap_->Update(engine_->sceneName(), frame_, layout_, cards_);
+    const bool stopped = engine_->time().timeScale() == 0;
+    events_.focus.Refresh(layout_, stopped);
+    if (uiMap_) uiMap_->Update(engine_->sceneName(), frame_, layout_, cards_, events_.focus.focused(), stopped);
     if (screenshotWanted_) {
         SaveScreenshot(*renderer_, w_, h_, ScreenshotPath(dataDir_));
         screenshotWanted_ = false;

@@ -117,6 +117,7 @@ std::unique_ptr<UserSettings> UserSettings::Load(const std::filesystem::path& sh
 
 void UserSettings::Change(const std::function<void(Settings&)>& edit) {
     edit(settings_);
+    ++revision_;
     Save();
     if (onChange) onChange(settings_);
 }

@@ -42,9 +42,13 @@ class UserSettings {
     // Edits the settings, saves them and tells `onChange`.
     void Change(const std::function<void(Settings&)>& edit);
     std::function<void(const Settings&)> onChange;
+    // Counts the changes, so that a view can tell it is out of date.
+    int revision() const { return revision_; }
 
   private:
     void Save();
+
+    int revision_ = 0;
 
     Settings settings_;
     std::filesystem::path user_;

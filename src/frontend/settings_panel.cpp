@@ -93,7 +93,12 @@ void SettingsPanel::NextInterfaceScale() {
 
 void SettingsPanel::OnEnable() { Show(); }
 
+void SettingsPanel::Update() {
+    if (Store().revision() != shownRevision_) Show();
+}
+
 void SettingsPanel::Show() {
+    shownRevision_ = Store().revision();
     const Settings& s = Store().get();
     // Written straight to the sliders: showing a value must not run their bindings.
     if (masterSlider) masterSlider->value = s.masterVolume;

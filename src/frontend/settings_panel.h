@@ -26,6 +26,8 @@ class SettingsPanel : public Component {
     void TogglePauseOnFocusLoss();
 
     void OnEnable() override;
+    // The captions follow changes made elsewhere (F11 while the panel is open).
+    void Update() override;
 
   private:
     UserSettings& Store();
@@ -33,6 +35,7 @@ class SettingsPanel : public Component {
     void Show();
 
     std::unique_ptr<UserSettings> own_;  // used when no window has lent its settings
+    int shownRevision_ = -1;
 };
 
 }  // namespace hs

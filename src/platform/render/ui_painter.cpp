@@ -32,7 +32,7 @@ enum Look { kNormal, kHover, kPressed, kDisabled };
 Look LookOf(const Button& b, const EventSystem& events) {
     if (!b.CanBePressed()) return kDisabled;
     if (events.IsHeld(b.object())) return kPressed;
-    if (events.hovered() == &b.object()) return kHover;
+    if (events.hovered() == &b.object() || events.focus.focused() == &b.object()) return kHover;
     return kNormal;
 }
 
@@ -214,7 +214,7 @@ void UiPainter::PaintCardBehind(const Object& o, const Card& card, const UiLayou
 void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const EventSystem& events,
                           const UiMotion& motion) {
     const Object& o = *node.object;
-    const float s = layout.scale();
+    const float s = node.scale;
     const float appear = EaseOut(motion.Appear(o));
     const float a = node.alpha * appear;
     if (a <= 0) return;
@@ -288,6 +288,11 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
     // Over its own image (a backdrop's tint), under the panel's widgets drawn next.
     if (auto* card = o.GetComponent<Card>(); card && card->enabled())
         PaintCardBehind(o, *card, layout, a, (1 - appear) * skin::kPanelSlide * s);
+    if (button && events.focus.focused() == &o) {
+        // The keyboard's and gamepad's focus: a bright ring just outside.
+        const float ring = std::max(2.0f, 3 * s);
+        batch_.Frame({r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring}, ring, Colour({1, 0.85f, 0.25f}, a));
+    }
     if (button && !LabelInside(o) && !picture)
         Text(Caption(o.name), r, std::min(r.h * 0.42f, skin::kCaptionSize * s), Colour(Vec3(1), inkAlpha),
              layout.measure(), skin::StyleFor(Caption(o.name)).icon);
@@ -299,7 +304,7 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         Rect bar{r.x, r.y + (r.h - track) / 2, r.w, track};
         batch_.Rounded(bar, track / 2, Colour(skin::kTrack, a * 0.8f));
         batch_.Rounded({bar.x, bar.y, std::max(track, bar.w * f), bar.h}, track / 2, Colour(kAccent, a));
-        float knob = r.h * 0.9f;
+        float knob = Slider::KnobSize(r);
         Rect k{r.x + r.w * f - knob / 2, r.y + (r.h - knob) / 2, knob, knob};
         batch_.Shadow({k.x, k.y - 2 * s, k.w, k.h}, knob / 2, 6 * s, Colour(skin::kShadow, a * 0.4f));
         batch_.Disc(k, Colour(Vec3(1), a));

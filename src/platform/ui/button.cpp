@@ -9,6 +9,7 @@ namespace hs {
 HS_REGISTER(Button, Component) {
     c.field("onClick", &Button::onClick);
     c.field("interactable", &Button::interactable);
+    c.field("back", &Button::back);
     c.op("Click", &Button::Click);
 }
 

@@ -14,6 +14,9 @@ class Button : public Component {
 public:
     std::vector<Binding> onClick;
     bool interactable = true;
+    // The back key (Esc, the gamepad's B and Back) presses this button while
+    // it can be reached: the close button of a pop-up.
+    bool back = false;
 
     void Click();
     // Active in the hierarchy, enabled, interactable, and no panel group above

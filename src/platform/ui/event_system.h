@@ -15,6 +15,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_layout.h"
 
 namespace hs {
@@ -32,6 +33,8 @@ public:
     // For the looks: the button under the mouse, and whether a button is held.
     const Object* hovered() const { return hovered_.get(); }
     bool IsHeld(const Object& o) const;
+    // Keyboard and gamepad focus, beside the pointers.
+    UiFocus focus;
 
     // The top-most widget under `position` that takes pointer input, or nullptr.
     static const UiNode* HitTest(const UiLayout& layout, Vec2 position);

@@ -59,7 +59,10 @@ void UiLayout::Build(const World& world, float width, float height, float interf
     for (size_t i = 0; i < canvases_.size(); ++i) {
         Object& o = canvases_[i]->object();
         const auto* r = o.GetComponent<UiRect>();
-        Place(o, r ? r->Place(screen, scale_) : screen, 1, true, int(i));
+        if (r)
+            PlaceByRect(o, *r, screen, 1, true, int(i));
+        else
+            Place(o, screen, 1, true, int(i));
     }
 }
 
@@ -95,8 +98,22 @@ void UiLayout::Place(Object& o, const Rect& rect, float alpha, bool raycast, int
         alpha *= group->alpha;
         raycast = raycast && group->blocksRaycasts;
     }
-    nodes_.push_back({&o, rect, alpha, raycast, canvas, guessed});
+    nodes_.push_back({&o, rect, alpha, raycast, canvas, guessed, scale_});
     PlaceChildren(o, rect, alpha, raycast, canvas);
+}
+
+void UiLayout::PlaceByRect(Object& o, const UiRect& r, const Rect& parent, float alpha, bool raycast, int canvas) {
+    const float outer = scale_;
+    Rect rect = r.Place(parent, scale_);
+    if (r.fit && rect.w > 0 && rect.h > 0) {
+        const float shrink = std::min({1.0f, parent.w / rect.w, parent.h / rect.h});
+        if (shrink < 1) {
+            scale_ *= shrink;
+            rect = r.Place(parent, scale_);
+        }
+    }
+    Place(o, rect, alpha, raycast, canvas);
+    scale_ = outer;
 }
 
 float UiLayout::FlowHeight(const Object& o, float width) const {
@@ -138,7 +155,7 @@ void UiLayout::PlaceChildren(Object& parent, const Rect& rect, float alpha, bool
     for (Object* child : parent.children()) {
         if (!child->activeInHierarchy()) continue;
         if (auto* r = child->GetComponent<UiRect>()) {
-            Place(*child, r->Place(rect, s), alpha, raycast, canvas);
+            PlaceByRect(*child, *r, rect, alpha, raycast, canvas);
         } else if (Flows(*child) && grid) {
             int col = index % across, row = index / across;
             ++index;

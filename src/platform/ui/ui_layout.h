@@ -31,6 +31,7 @@ struct UiNode {
     // its image does not block presses (an unfinished panel would swallow
     // them all); authored rectangles, stacked widgets and canvases do.
     bool guessed = false;
+    float scale = 1;  // the interface scale it was laid out at (less inside a shrunk panel)
 };
 
 class UiLayout {
@@ -57,6 +58,8 @@ public:
 private:
     void CollectCanvases(const World& world);
     void Place(Object& o, const Rect& rect, float alpha, bool raycast, int canvas, bool guessed = false);
+    // Places `o` by its UiRect inside `parent`, shrinking it to fit if it asks.
+    void PlaceByRect(Object& o, const UiRect& r, const Rect& parent, float alpha, bool raycast, int canvas);
     void PlaceChildren(Object& parent, const Rect& rect, float alpha, bool raycast, int canvas);
     float FlowHeight(const Object& o, float width) const;
 

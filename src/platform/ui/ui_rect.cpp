@@ -10,6 +10,7 @@ HS_REGISTER(UiRect, Component) {
     c.field("pivot", &UiRect::pivot);
     c.field("position", &UiRect::position);
     c.field("size", &UiRect::size);
+    c.field("fit", &UiRect::fit);
 }
 
 Rect UiRect::Place(const Rect& parent, float scale) const {

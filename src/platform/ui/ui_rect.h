@@ -53,6 +53,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position{0, 0};
     Vec2 size{160, 60};
+    // Shrinks this rectangle and everything in it, when it would not fit in
+    // its parent at the interface scale (a panel at a large interface size).
+    bool fit = false;
 
     // This rectangle inside `parent`, at interface scale `scale`.
     Rect Place(const Rect& parent, float scale) const;

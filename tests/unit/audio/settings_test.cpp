@@ -11,6 +11,7 @@
 #include "level/game_manager.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_layout.h"
 
 namespace hs::testing {
 namespace {
@@ -126,6 +127,13 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
     p->SetMusicVolume(0.4f);
     EXPECT_FLOAT_EQ(lent->get().musicVolume, 0.4f);
     EXPECT_EQ(changes, 11);
+
+    // A change made elsewhere while the panel is open (F11) shows on the next frame.
+    p->fullscreenText = label("Fullscreen");
+    p->fullscreenText->text = "Fullscreen: Off";
+    lent->Change([](Settings& v) { v.fullscreen = true; });
+    Frames(1);
+    EXPECT_EQ(p->fullscreenText->text, "Fullscreen: On");
     UseSettings(nullptr);
 }
 
@@ -149,6 +157,32 @@ TEST_F(SettingsFileTest, FocusLossPausesARunningLevelOnly) {
     EXPECT_TRUE(pause->activeInHierarchy());
     EXPECT_EQ(engine().time().timeScale(), 0);
     EXPECT_EQ(PauseOnFocusLoss(s, engine()), nullptr);  // already stopped: nothing more to do
+}
+
+}  // namespace
+}  // namespace hs::testing
+
+namespace hs::testing {
+namespace {
+
+// The main menu's settings panel keeps its title and its Back on a 720-pixel
+// screen at every interface size it offers.
+TEST(SettingsPanelLayout, FitsTheScreenAtEveryInterfaceSize) {
+    Engine engine{EngineConfig{}};
+    ASSERT_TRUE(engine.LoadSceneNow("MainMenu"));
+    engine.world().FindByPath("/SettingsCanvas")->SetActive(true);
+    engine.Frame(1.0 / 60);
+    Log::Get().SetEcho(true);
+    for (float scale : {0.75f, 1.0f, 1.25f, 1.5f}) {
+        UiLayout layout;
+        layout.Build(engine.world(), 1280, 720, scale);
+        for (const char* path : {"/SettingsCanvas/Box/Title", "/SettingsCanvas/Box/BackButton"}) {
+            const UiNode* n = layout.Find(engine.world().FindByPath(path));
+            ASSERT_NE(n, nullptr) << path;
+            EXPECT_GE(n->rect.y, 0) << path << " at " << scale;
+            EXPECT_LE(n->rect.y + n->rect.h, 720) << path << " at " << scale;
+        }
+    }
 }
 
 }  // namespace

@@ -130,6 +130,31 @@ TEST_F(UiLayoutTest, AuthoredRectanglesScaleWithTheWindow) {
     EXPECT_FLOAT_EQ(layout.scale(), 1);
 }
 
+// A rectangle that asks to fit is shrunk, with everything in it, when the
+// interface scale would push it off the screen; one that fits is left be.
+TEST_F(UiLayoutTest, APanelThatFitsShrinksToTheScreen) {
+    Object* canvas = CanvasObject("Canvas", 0);
+    Object* box = Child("Box", canvas);
+    auto* r = box->AddComponent<UiRect>();
+    r->size = {680, 620};
+    r->fit = true;
+    Object* title = Child("Title", box);
+    auto* t = title->AddComponent<UiRect>();
+    t->anchorMin = t->anchorMax = {0.5f, 1};
+    t->size = {600, 50};
+    t->position = {0, -45};
+    struct Case {
+        float interfaceScale, boxHeight, titleScale;
+    } cases[] = {{1, 620, 1}, {1.5f, 720, 720.0f / 620}};
+    for (const Case& c : cases) {
+        layout.Build(world(), 1280, 720, c.interfaceScale);
+        EXPECT_FLOAT_EQ(Node(box).rect.h, c.boxHeight) << c.interfaceScale;
+        EXPECT_GE(Node(box).rect.y, 0) << c.interfaceScale;
+        EXPECT_LE(Node(title).rect.y + Node(title).rect.h, 720) << c.interfaceScale;
+        EXPECT_NEAR(Node(title).scale, c.titleScale, 1e-4) << c.interfaceScale;
+    }
+}
+
 // A button with a canvas of its own keeps to its rectangle; a canvas
 // without one fills the screen.
 TEST_F(UiLayoutTest, ACanvasWithARectangleKeepsToIt) {

@@ -1,0 +1,127 @@
+#include "platform/ui/ui_focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_target.h"
+
+namespace hs {
+
+namespace {
+
+struct Target {
+    Button* button;
+    Rect rect;
+};
+
+// The buttons a press could reach, in drawing order (back to front).
+std::vector<Target> Reachable(const UiLayout& layout) {
+    std::vector<Target> out;
+    for (const UiNode& n : layout.nodes()) {
+        auto* b = n.object->GetComponent<Button>();
+        if (b && b->CanBePressed() && EventSystem::HandlerAt(layout, n.rect.Centre()) == b)
+            out.push_back({b, n.rect});
+    }
+    return out;
+}
+
+// Reading order: top to bottom (y is up), then left to right.
+bool ReadsBefore(const Target& a, const Target& b) {
+    const Vec2 pa = a.rect.Centre(), pb = b.rect.Centre();
+    if (std::abs(pa.y - pb.y) > 1) return pa.y > pb.y;
+    return pa.x < pb.x;
+}
+
+// The nearest target from `from` in direction `dir`, favouring those in line.
+const Target* Nearest(const std::vector<Target>& targets, const Rect& from, Vec2 dir) {
+    const Vec2 c = from.Centre();
+    const Target* best = nullptr;
+    float bestCost = 0;
+    for (const Target& t : targets) {
+        const Vec2 d = t.rect.Centre() - c;
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1) continue;
+        const float across = std::abs(d.x * dir.y - d.y * dir.x);
+        const float cost = along + 2 * across;
+        if (!best || cost < bestCost) best = &t, bestCost = cost;
+    }
+    return best;
+}
+
+}  // namespace
+
+bool UiFocus::Offered(const UiLayout& layout, bool gameStopped) {
+    if (gameStopped) return true;
+    for (const UiNode& n : layout.nodes())
+        for (auto& c : n.object->components())
+            if (dynamic_cast<const PointerTarget*>(c.get())) return false;
+    return true;
+}
+
+void UiFocus::Refresh(const UiLayout& layout, bool gameStopped) {
+    if (!Offered(layout, gameStopped)) {
+        focused_ = Ref<Object>();
+        return;
+    }
+    const std::vector<Target> targets = Reachable(layout);
+    const Object* now = focused_.get();
+    if (now && std::ranges::any_of(targets, [&](const Target& t) { return &t.button->object() == now; })) return;
+    const Vec2 middle{layout.width() / 2, layout.height() / 2};
+    const Target* best = nullptr;
+    float bestDistance = 0;
+    for (const Target& t : targets) {
+        const Vec2 d = t.rect.Centre() - middle;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (!best || distance < bestDistance) best = &t, bestDistance = distance;
+    }
+    focused_ = best ? Ref<Object>(&best->button->object()) : Ref<Object>();
+}
+
+bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
+    std::vector<Target> targets = Reachable(layout);
+    if (nav == Nav::kBack) {
+        // The top-most close button, focus or not.
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if (it->button->back) {
+                LogLine("Click {}", it->button->object().Path());
+                it->button->Click();
+                return true;
+            }
+        return false;
+    }
+    if (!Offered(layout, gameStopped)) return false;
+    Refresh(layout, gameStopped);
+    auto current = std::ranges::find_if(targets, [&](const Target& t) { return &t.button->object() == focused_.get(); });
+    if (current == targets.end()) return false;  // nothing on screen to focus
+    auto focus = [&](const Target* t) {
+        if (t) focused_ = Ref<Object>(&t->button->object());
+        return true;
+    };
+    switch (nav) {
+        case Nav::kPress:
+            LogLine("Click {}", current->button->object().Path());
+            current->button->Click();
+            return true;
+        case Nav::kNext:
+        case Nav::kPrevious: {
+            std::vector<Target> order = targets;
+            std::ranges::stable_sort(order, ReadsBefore);
+            auto at = std::ranges::find_if(order, [&](const Target& t) { return t.button == current->button; });
+            const auto n = std::ptrdiff_t(order.size());
+            const std::ptrdiff_t i = ((at - order.begin()) + (nav == Nav::kNext ? 1 : n - 1)) % n;
+            return focus(&order[size_t(i)]);
+        }
+        case Nav::kUp: return focus(Nearest(targets, current->rect, {0, 1}));
+        case Nav::kDown: return focus(Nearest(targets, current->rect, {0, -1}));
+        case Nav::kLeft: return focus(Nearest(targets, current->rect, {-1, 0}));
+        case Nav::kRight: return focus(Nearest(targets, current->rect, {1, 0}));
+        case Nav::kBack: break;
+    }
+    return false;
+}
+
+}  // namespace hs
