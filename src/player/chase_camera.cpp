@@ -4,6 +4,7 @@
 
 #include "level/game_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 
 HS_REGISTER(ChaseCamera, hs::Component) {
     c.field("target", &ChaseCamera::target);
@@ -13,6 +14,9 @@ HS_REGISTER(ChaseCamera, hs::Component) {
 }
 
 void ChaseCamera::Start() { gm_ = GameManager::Find(engine().world()); }
+
+// Switched back on (out of the car, after a cut-scene): it takes its place at once.
+void ChaseCamera::OnEnable() { sight_.Reset(); }
 
 void ChaseCamera::LateUpdate() {
     const hs::Object& followed = target ? *target : *hs::Ref<hs::Object>(gm_->CurrentPlayer());
@@ -24,7 +28,10 @@ void ChaseCamera::LateUpdate() {
     }
     const hs::Vec3 right(forward.z, 0, -forward.x);
     const hs::Vec3 base = followed.position();
-    object().SetPosition(base + right * offset.x + hs::Vec3(0, offset.y, 0) + forward * offset.z);
-    const hs::Vec3 look = base + hs::Vec3(0, lookHeight, 0) - object().position();
+    const hs::Vec3 wanted = base + right * offset.x + hs::Vec3(0, offset.y, 0) + forward * offset.z;
+    const hs::Vec3 target = base + hs::Vec3(0, lookHeight, 0);
+    // In front of the walls and roofs between the target and the camera.
+    object().SetPosition(sight_.Place(engine(), target, wanted, time().deltaTime()));
+    const hs::Vec3 look = target - object().position();
     if (glm::length(look) > 1e-6f) object().SetRotation(hs::QuatLookRotation(look));
 }

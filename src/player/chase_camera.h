@@ -6,7 +6,9 @@
 // walking camera keeps its own heading, since the player walks relative to
 // it; the car camera rides behind the car. Without a target it follows the
 // level controller's current player character, whichever the shop selected.
+// Walls and roofs between the target and the camera pull it in front of them.
 #include "platform/core/registry.h"
+#include "platform/physics/sight_line.h"
 
 class GameManager;
 
@@ -19,8 +21,10 @@ public:
     bool turnWithTarget = false;
 
     void Start() override;
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
     hs::Ref<GameManager> gm_;
+    hs::SightKeeper sight_;  // keeps the target in view past walls and roofs
 };

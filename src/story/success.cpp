@@ -2,6 +2,7 @@
 
 #include "level/game_manager.h"
 #include "level/levels.h"
+#include "platform/core/engine.h"
 #include "platform/core/object_moves.h"
 #include "platform/core/time.h"
 
@@ -11,6 +12,7 @@ HS_REGISTER(Success, hs::Component) {
 }
 
 static constexpr float kOrbitDegreesPerSecond = 20;
+static constexpr float kSightHeight = 1;  // metres above the point: a person's middle, clear of the floor
 
 const hs::Object& Success::LevelTarget() const { return *Target.at(size_t(GM->Level)); }
 
@@ -18,11 +20,24 @@ void Success::Start() {
     // The first and the last level frame a wider shot.
     bool wide = GM->Level == 0 || GM->Level == 19;
     hs::Vec3 offset = wide ? hs::Vec3(0, 2, 8) : hs::Vec3(0, 1, 4);
-    object().SetPosition(LevelTarget().position() + offset);
+    orbit_ = LevelTarget().position() + offset;
+    sight_.Reset();
+    KeepInSight(0);
 }
 
 void Success::Update() {
-    hs::Vec3 pivot = LevelTarget().position();
+    const hs::Vec3 pivot = LevelTarget().position();
+    object().SetPosition(orbit_);
     hs::FacePoint(object(), pivot);
     hs::OrbitAboutWorldUp(object(), pivot, kOrbitDegreesPerSecond * time().deltaTime());
+    orbit_ = object().position();
+    KeepInSight(time().deltaTime());
+}
+
+// The orbit runs on where the camera would be in the open; walls and roofs
+// between the point and the camera pull it in front of them.
+void Success::KeepInSight(float dt) {
+    const hs::Vec3 pivot = LevelTarget().position();
+    object().SetPosition(sight_.Place(engine(), pivot + hs::Vec3(0, kSightHeight, 0), orbit_, dt));
+    hs::FacePoint(object(), pivot);
 }

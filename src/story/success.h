@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/registry.h"
+#include "platform/physics/sight_line.h"
 
 class GameManager;
 
@@ -21,4 +22,8 @@ public:
 
 private:
     const hs::Object& LevelTarget() const;
+    void KeepInSight(float dt);
+
+    hs::Vec3 orbit_{0, 0, 0};  // the orbit's place in the open
+    hs::SightKeeper sight_;
 };
