@@ -168,7 +168,7 @@ namespace {
 // The main menu's settings panel keeps its title and its Back on a 720-pixel
 // screen at every interface size it offers.
 TEST(SettingsPanelLayout, FitsTheScreenAtEveryInterfaceSize) {
-    Engine engine{EngineConfig{}};
+    Engine engine{EngineConfig{HEARTHSIDE_ASSETS_DIR, {}}};
     ASSERT_TRUE(engine.LoadSceneNow("MainMenu"));
     engine.world().FindByPath("/SettingsCanvas")->SetActive(true);
     engine.Frame(1.0 / 60);

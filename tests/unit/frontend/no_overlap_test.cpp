@@ -63,7 +63,7 @@ protected:
         if (!n) throw std::runtime_error("not on screen: " + path);
         return *n;
     }
-    Engine engine{EngineConfig{}};
+    Engine engine{EngineConfig{HEARTHSIDE_ASSETS_DIR, {}}};
     UiLayout layout;
 };
 
