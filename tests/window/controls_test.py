@@ -150,8 +150,12 @@ def held_back_key(game):
         game.xdotool("keyup", "Escape")
     if game.log_count('Scene "MainMenu" loaded') != menus:
         sys.exit("a held Esc went on from the shop to the main menu")
-    game.key("Escape")
-    game.wait_scene("MainMenu")
+    # A new press, held until it has acted (the shop's back key acts while held).
+    game.xdotool("keydown", "Escape")
+    try:
+        window_test.wait_for("the main menu again", lambda: game.log_count('Scene "MainMenu" loaded') > menus)
+    finally:
+        game.xdotool("keyup", "Escape")
 
 
 def into_level(game):
