@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -59,10 +59,17 @@ struct Bare {
     float total = 0, sinceReset = 0, resetAt = 0.5f;
 };
 
+// This thread's CPU time: other work on a busy machine does not count.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double SecondsOf(auto&& fn) {
-    auto t0 = std::chrono::steady_clock::now();
+    double t0 = CpuSeconds();
     fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return CpuSeconds() - t0;
 }
 
 // The bare loop: the same additions and resets over the same number of objects.

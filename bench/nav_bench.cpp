@@ -74,7 +74,7 @@ struct LevelScene {
         Log::Get().SetEcho(false);
         for (const Box& b : LevelBoxes()) {
             Object* o = engine.world().CreateObject("Box");
-            o->localPosition = b.centre;
+            o->SetLocalPosition(b.centre);
             auto* s = o->AddComponent<NavSurfaceSource>();
             s->size = b.size;
             s->walkable = b.walkable;
@@ -192,7 +192,7 @@ void BM_EngineFrame30Agents(benchmark::State& state) {
     std::vector<NavMeshAgent*> agents;
     for (const Vec3& p : starts) {
         Object* o = scene.engine.world().CreateObject("Walker");
-        o->localPosition = p;
+        o->SetLocalPosition(p);
         agents.push_back(o->AddComponent<NavMeshAgent>());
     }
     scene.engine.Frame(1.0 / 60);

@@ -101,7 +101,7 @@ void FootBall::PutBackAtRest() {
     Require<Animator>(*Keeper).SetEnabled(true);
     Object& keeperModel = FirstChildOf(*Keeper);
     Require<Animator>(keeperModel).Play("Idle");
-    keeperModel.localPosition = Vec3(0, 0, 0);
+    keeperModel.SetLocalPosition(Vec3(0, 0, 0));
     keeperModel.SetEulerAngles(Vec3(0, 90, 0));
     Cameras.at(kFlightCamera)->SetActive(false);
     Cameras.at(kMatchCamera)->SetActive(true);

@@ -12,12 +12,12 @@ constexpr float kStill = 0.9999999f;  // |cos| of half the turn in one frame bel
 }
 
 void DoorSound::OnEnable() {
-    last_ = object().localRotation;
+    last_ = object().localRotation();
     swinging_ = false;
 }
 
 void DoorSound::Update() {
-    const hs::Quat now = object().localRotation;
+    const hs::Quat now = object().localRotation();
     const bool moving = std::abs(glm::dot(now, last_)) < kStill;
     last_ = now;
     if (moving && !swinging_)

@@ -14,8 +14,8 @@ HS_REGISTER(Surface, hs::Component) {
 namespace {
 
 hs::Vec3 WorldScale(const hs::Object& o) {
-    hs::Vec3 s = o.localScale;
-    for (const hs::Object* p = o.parent(); p; p = p->parent()) s *= p->localScale;
+    hs::Vec3 s = o.localScale();
+    for (const hs::Object* p = o.parent(); p; p = p->parent()) s *= p->localScale();
     return s;
 }
 

@@ -10,15 +10,20 @@
 namespace hs {
 
 Engine& Component::engine() const { return object_->world().engine(); }
-const Time& Component::time() const { return engine().time(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    if (object_ && object_->attached()) object_->world().RefreshStepping(*this);
     if (object_ && object_->attached() && object_->activeInHierarchy())
         object_->world().ComponentEnabledChanged(*this, on);
+}
+
+ComponentTimers& Component::timers() {
+    if (!timers_) timers_ = std::make_unique<ComponentTimers>();
+    return *timers_;
 }
 
 void Component::StartRoutine(Routine routine) {
@@ -27,7 +32,7 @@ void Component::StartRoutine(Routine routine) {
         return;
     }
     uint32_t id = engine().scheduler().Start(std::move(routine), *this);
-    if (id) routines_.push_back(id);
+    if (id) timers().routines.push_back(id);
 }
 
 bool Component::StartRoutine(std::string_view name) {
@@ -41,8 +46,9 @@ bool Component::StartRoutine(std::string_view name) {
 }
 
 void Component::StopAllRoutines() {
-    auto ids = std::move(routines_);
-    routines_.clear();
+    if (!timers_) return;
+    auto ids = std::move(timers_->routines);
+    timers_->routines.clear();
     for (uint32_t id : ids) engine().scheduler().Stop(id);
 }
 
@@ -54,18 +60,21 @@ void Component::Invoke(std::string_view name, double delaySeconds) {
     }
     static uint64_t tickets = 0;
     uint64_t ticket = ++tickets;
-    invokes_.emplace_back(op, ticket);
+    timers().invokes.emplace_back(op, ticket);
     engine().scheduler().Call(*this, *op, delaySeconds, ticket);
 }
 
-void Component::CancelInvoke() { invokes_.clear(); }
+void Component::CancelInvoke() {
+    if (timers_) timers_->invokes.clear();
+}
 
 void Component::CancelInvoke(std::string_view name) {
-    std::erase_if(invokes_, [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
+    if (!timers_) return;
+    std::erase_if(timers_->invokes, [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
+    return timers_ && std::any_of(timers_->invokes.begin(), timers_->invokes.end(),
                        [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
 }
 

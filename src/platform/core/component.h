@@ -14,6 +14,7 @@
 //   OnDisable  when it stops being enabled and active
 //   OnDestroy  at the end of the frame in which it or its object was destroyed
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,14 @@ class Object;
 class Engine;
 struct ClassInfo;
 
+// A component's timed work. Most components have none, so it lives apart:
+// what a frame reads of a component then shares a cache line with the first
+// fields of its class.
+struct ComponentTimers {
+    std::vector<uint32_t> routines;
+    std::vector<std::pair<const void*, uint64_t>> invokes;  // (op, ticket) not yet fired
+};
+
 class Component : public Tracked {
 public:
     ~Component() override = default;
@@ -36,7 +45,7 @@ public:
 
     Object& object() const { return *object_; }
     Engine& engine() const;
-    const Time& time() const;
+    const Time& time() const { return *time_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -79,16 +88,19 @@ private:
     friend class World;
     friend class Scheduler;
 
-    Object* object_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
-    bool destroyQueued_ = false;
+    ComponentTimers& timers();  // made on first use
+
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
+    bool destroyQueued_ : 1 = false;
+    bool stepping_ : 1 = false;  // in the world's step lists: started, enabled and on an active object
     uint32_t bucketIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
     uint32_t memberIndex_ = UINT32_MAX;  // in the world's list of its class, while attached
-    std::vector<uint32_t> routines_;
-    std::vector<std::pair<const void*, uint64_t>> invokes_;  // (op, ticket) not yet fired
+    Object* object_ = nullptr;
+    const Time* time_ = nullptr;  // the engine's, kept here since every Update asks for it
+    std::unique_ptr<ComponentTimers> timers_;
 };
 
 }  // namespace hs

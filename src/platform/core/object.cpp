@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 
@@ -55,6 +58,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     } else if (attached_) {
         world_->roots_.push_back(this);
     }
+    Moved();
     if (keepWorld) {
         SetPosition(wp);
         SetRotation(wr);
@@ -82,29 +86,46 @@ Object* Object::Find(std::string_view path) const {
 
 std::string Object::Path() const { return (parent_ ? parent_->Path() : std::string()) + "/" + name; }
 
-Vec3 Object::position() const {
-    if (!parent_) return localPosition;
-    return parent_->TransformPoint(localPosition);
+void Object::Moved() {
+    // Below an object whose cache is already wholly stale, everything is too.
+    if (placeStale_ && matrixStale_) return;
+    // Readers of the count look at the position again, and reading it clears
+    // this flag: so a move since the last reading always changes the count.
+    if (!placeStale_) ++moveCount_;
+    placeStale_ = matrixStale_ = true;
+    for (Object* child : children_) child->Moved();
 }
 
-Vec3 Object::TransformPoint(const Vec3& local) const {
-    return position() + rotation() * (localScale * local);
+void Object::Place() const {
+    if (parent_) {
+        position_ = parent_->TransformPoint(localPosition_);
+        rotation_ = parent_->rotation() * localRotation_;
+    } else {
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+    }
+    placeStale_ = false;
+}
+
+void Object::PlaceMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+    matrix_ = parent_ ? parent_->worldMatrix() * local : local;
+    matrixStale_ = false;
 }
 
 void Object::SetPosition(const Vec3& p) {
     if (!parent_) {
-        localPosition = p;
+        SetLocalPosition(p);
         return;
     }
     Vec3 rel = glm::inverse(parent_->rotation()) * (p - parent_->position());
-    Vec3 s = parent_->localScale;
-    localPosition = Vec3(s.x ? rel.x / s.x : 0, s.y ? rel.y / s.y : 0, s.z ? rel.z / s.z : 0);
+    Vec3 s = parent_->localScale_;
+    SetLocalPosition(Vec3(s.x ? rel.x / s.x : 0, s.y ? rel.y / s.y : 0, s.z ? rel.z / s.z : 0));
 }
 
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
-
 void Object::SetRotation(const Quat& q) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 Vec3 Object::eulerAngles() const { return EulerFromQuat(rotation()); }
@@ -126,6 +147,7 @@ Component* Object::AddComponent(const ClassInfo& cls) {
 
 void Object::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->time_ = &world_->engine().time();
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_->OnComponentAdded(ref);

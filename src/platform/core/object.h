@@ -39,21 +39,49 @@ public:
     // "/Root/Child/Grandchild"
     std::string Path() const;
 
-    // Transform. Local values are relative to the parent.
-    Vec3 localPosition{0, 0, 0};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1, 1, 1};
-    Vec3 position() const;
+    // Transform. Local values are relative to the parent. World values are
+    // cached and worked out again only after this object or one above it moved.
+    const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        Moved();
+    }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
+    Vec3 position() const {
+        if (placeStale_) Place();
+        return position_;
+    }
     void SetPosition(const Vec3& p);
-    Quat rotation() const;
+    Quat rotation() const {
+        if (placeStale_) Place();
+        return rotation_;
+    }
     void SetRotation(const Quat& q);
     Vec3 eulerAngles() const;
     void SetEulerAngles(const Vec3& degrees);
     Vec3 forward() const { return Forward(rotation()); }
     Vec3 right() const { return Right(rotation()); }
     Vec3 up() const { return Up(rotation()); }
-    Vec3 TransformPoint(const Vec3& local) const;
+    // Only this object's own scale applies to the point, not its parents'.
+    Vec3 TransformPoint(const Vec3& local) const { return position() + rotation() * (localScale_ * local); }
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+    // Position, rotation and scale through the whole hierarchy, as drawn.
+    const glm::mat4& worldMatrix() const {
+        if (matrixStale_) PlaceMatrix();
+        return matrix_;
+    }
+    // Changes whenever the world transform may have changed: a reader that
+    // kept the count it last saw knows whether to look again.
+    uint32_t moveCount() const { return moveCount_; }
 
     // Components.
     template <class T>
@@ -90,6 +118,10 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
+    // Marks the world transform of this subtree for working out again.
+    void Moved();
+    void Place() const;
+    void PlaceMatrix() const;
 
     World* world_ = nullptr;
     std::string tag_ = "Untagged";
@@ -102,6 +134,18 @@ private:
     bool activeInHierarchy_ = false;
     bool attached_ = false;  // part of the running scene (not still being loaded)
     bool destroyQueued_ = false;
+
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    // The cache. A stale flag set on an object is set on everything below it
+    // too, since working out a child works out its parents first.
+    mutable Vec3 position_{0, 0, 0};
+    mutable Quat rotation_{1, 0, 0, 0};
+    mutable glm::mat4 matrix_{1};
+    mutable bool placeStale_ = true;
+    mutable bool matrixStale_ = true;
+    uint32_t moveCount_ = 0;
 };
 
 template <class T>

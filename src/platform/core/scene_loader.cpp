@@ -249,9 +249,9 @@ public:
         flag("active", active);
         if (!active) o.SetActive(false);
         flag("persistent", o.persistent);
-        vec("position", [&](Vec3 p) { o.localPosition = p; });
-        vec("rotation", [&](Vec3 r) { o.localRotation = QuatFromEuler(r); });
-        vec("scale", [&](Vec3 s) { o.localScale = s; });
+        vec("position", [&](Vec3 p) { o.SetLocalPosition(p); });
+        vec("rotation", [&](Vec3 r) { o.SetLocalRotation(QuatFromEuler(r)); });
+        vec("scale", [&](Vec3 s) { o.SetLocalScale(s); });
     }
 
     void BuildComponent(Object& o, const Json& j, const std::string& file, const std::string& ptr, Object* scopeRoot) {

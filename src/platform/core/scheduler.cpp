@@ -74,7 +74,7 @@ void Scheduler::Resume(uint32_t id) {
 void Scheduler::Free(uint32_t id) {
     Slot& s = slots_[id];
     if (!s.handle) return;
-    if (Component* owner = s.owner.get()) std::erase(owner->routines_, id);
+    if (Component* owner = s.owner.get(); owner && owner->timers_) std::erase(owner->timers_->routines, id);
     Routine::Handle h = s.handle;
     s.handle = {};
     s.owner = nullptr;
@@ -122,11 +122,11 @@ void Scheduler::RunDue() {
         Pending p = calls_.top();
         calls_.pop();
         Component* c = p.target.get();
-        if (!c) continue;
-        auto it = std::find_if(c->invokes_.begin(), c->invokes_.end(),
-                               [&](auto& e) { return e.second == p.ticket; });
-        if (it == c->invokes_.end()) continue;  // cancelled
-        c->invokes_.erase(it);
+        if (!c || !c->timers_) continue;
+        auto& invokes = c->timers_->invokes;
+        auto it = std::find_if(invokes.begin(), invokes.end(), [&](auto& e) { return e.second == p.ticket; });
+        if (it == invokes.end()) continue;  // cancelled
+        invokes.erase(it);
         try {
             p.op->invoke(*c, nullptr);
         } catch (const std::exception& e) {

@@ -47,6 +47,7 @@ void World::AttachRoot(Object* root, Object* parent) {
     if (parent) {
         root->parent_ = parent;
         parent->children_.push_back(root);
+        root->Moved();
     } else {
         roots_.push_back(root);
     }
@@ -56,6 +57,7 @@ void World::AttachRoot(Object* root, Object* parent) {
 void World::AdoptDetached(Object* root, Object* parent) {
     root->parent_ = parent;
     parent->children_.push_back(root);
+    root->Moved();
 }
 
 void World::DiscardDetached(Object* root) {
@@ -77,7 +79,10 @@ void World::OnComponentAdded(Component& c) {
     for (int s = 0; s < kStepListCount; ++s) {
         if (!(cls.steps & bits[s]) || c.bucketIndex_[s] != UINT32_MAX) continue;
         auto& byClass = lists_[s];
-        if (byClass.size() <= cls.index) byClass.resize(cls.index + 1);
+        if (byClass.size() <= cls.index) {
+            byClass.resize(cls.index + 1);
+            steppers_[s].resize(cls.index + 1);
+        }
         c.bucketIndex_[s] = uint32_t(byClass[cls.index].size());
         byClass[cls.index].push_back(&c);
     }
@@ -97,6 +102,7 @@ void World::OnComponentAdded(Component& c) {
 void World::BecameActive(Object& o) {
     ++changes_;
     SetMembersActive(o, true);
+    for (auto& c : o.components_) RefreshStepping(*c);
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
         Component& c = *o.components_[i];
         if (c.destroyQueued_) continue;
@@ -115,6 +121,7 @@ void World::BecameActive(Object& o) {
 void World::BecameInactive(Object& o) {
     ++changes_;
     SetMembersActive(o, false);
+    for (auto& c : o.components_) RefreshStepping(*c);
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         c.StopAllRoutines();
@@ -160,26 +167,75 @@ void World::RunStarts() {
             if (c->started_ || c->destroyQueued_ || c->object().destroyQueued_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             if (c->classInfo().steps & kStepStart) Guard(*c, "Start", [&] { c->Start(); });
+            RefreshStepping(*c);
+        }
+    }
+}
+
+void World::RefreshStepping(Component& c) {
+    const bool want = c.started_ && c.enabled_ && c.object_->activeInHierarchy_;
+    if (want == c.stepping_) return;
+    c.stepping_ = want;
+    const uint32_t cls = c.classInfo().index;
+    for (int s = 0; s < kStepListCount; ++s) {
+        if (c.bucketIndex_[s] == UINT32_MAX) continue;
+        if (want)
+            AddStepper(s, cls, c);
+        else
+            RemoveStepper(s, cls, c);
+    }
+}
+
+std::vector<Component*>::iterator World::TurnOf(std::vector<Component*>& steppers, int list, uint32_t turn) {
+    return std::lower_bound(steppers.begin(), steppers.end(), turn,
+                            [list](const Component* a, uint32_t t) { return a->bucketIndex_[list] < t; });
+}
+
+void World::AddStepper(int list, uint32_t cls, Component& c) {
+    auto& steppers = steppers_[list][cls];
+    auto at = TurnOf(steppers, list, c.bucketIndex_[list]);
+    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next) ++pass_.next;
+    steppers.insert(at, &c);
+}
+
+void World::RemoveStepper(int list, uint32_t cls, Component& c) {
+    auto& steppers = steppers_[list][cls];
+    auto at = TurnOf(steppers, list, c.bucketIndex_[list]);
+    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next) --pass_.next;
+    steppers.erase(at);
+}
+
+// One step over every class: a component whose turn has not come when it is
+// switched on or off is visited or not as it then is, as if each were
+// checked at its turn.
+template <StepList L>
+void World::RunPass() {
+    auto& byClass = steppers_[L];
+    for (uint32_t k : Registry::Get().UpdateOrder()) {
+        if (k >= byClass.size()) continue;
+        // Components filed during the pass wait for the next one: only a
+        // start pass makes them steppers.
+        pass_ = {L, k, 0};
+        while (pass_.next < byClass[k].size()) {
+            Component* c = byClass[k][pass_.next++];
+            if constexpr (L == kListUpdate)
+                Guard(*c, "Update", [&] { c->Update(); });
+            else if constexpr (L == kListLateUpdate)
+                Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+            else
+                Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
     }
 }
 
 void World::RunStep(StepList list) {
-    auto& byClass = lists_[list];
-    for (uint32_t k : Registry::Get().UpdateOrder()) {
-        if (k >= byClass.size()) continue;
-        // Components added during the pass wait for the next one.
-        size_t n = byClass[k].size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = byClass[k][i];
-            if (!c->started_ || !c->isActiveAndEnabled()) continue;
-            switch (list) {
-                case kListUpdate: Guard(*c, "Update", [&] { c->Update(); }); break;
-                case kListLateUpdate: Guard(*c, "LateUpdate", [&] { c->LateUpdate(); }); break;
-                default: Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); break;
-            }
-        }
+    const Pass outer = pass_;
+    switch (list) {
+        case kListUpdate: RunPass<kListUpdate>(); break;
+        case kListLateUpdate: RunPass<kListLateUpdate>(); break;
+        default: RunPass<kListFixedUpdate>(); break;
     }
+    pass_ = outer;
 }
 
 void World::SendTrigger(Object& target, int phase, Object& other) {
@@ -227,11 +283,19 @@ void World::RemoveFromLists(Component& c) {
         uint32_t idx = c.bucketIndex_[s];
         if (idx == UINT32_MAX) continue;
         auto& v = lists_[s][cls.index];
-        v[idx] = v.back();
-        v[idx]->bucketIndex_[s] = idx;
+        if (c.stepping_) RemoveStepper(s, cls.index, c);
+        // The last one takes the freed turn, and its place among the steppers with it.
+        Component* last = v.back();
+        if (last != &c) {
+            if (last->stepping_) RemoveStepper(s, cls.index, *last);
+            v[idx] = last;
+            last->bucketIndex_[s] = idx;
+            if (last->stepping_) AddStepper(s, cls.index, *last);
+        }
         v.pop_back();
         c.bucketIndex_[s] = UINT32_MAX;
     }
+    c.stepping_ = false;
     UnfileMember(c);
     ++changes_;
 }
@@ -313,6 +377,7 @@ void World::Remove(Object* o) {
     if (o->parent_) {
         std::erase(o->parent_->children_, o);
         o->parent_ = nullptr;
+        o->Moved();
     } else {
         std::erase(roots_, o);
     }

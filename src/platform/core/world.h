@@ -120,6 +120,9 @@ public:
     void BecameActive(Object& o);
     void BecameInactive(Object& o);
     void ComponentEnabledChanged(Component& c, bool on);
+    // Puts the component in the step lists, or takes it out, as it is now
+    // started, enabled and on an active object or not.
+    void RefreshStepping(Component& c);
     void FileTag(Object& o);
     void UnfileTag(Object& o);
 
@@ -142,8 +145,25 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    // lists_[step][class index] -> components of that class with that step.
+    // lists_[step][class index] -> every attached component of that class
+    // with that step; its place there (bucketIndex_) is its turn in the step.
     std::vector<std::vector<Component*>> lists_[kStepListCount];
+    // The same, holding only those that step (stepping_), in turn order: the
+    // frame visits these and checks nothing more.
+    std::vector<std::vector<Component*>> steppers_[kStepListCount];
+    // The step list being visited, and the place of the next one to visit,
+    // which components joining or leaving before it move.
+    struct Pass {
+        int list = -1;
+        uint32_t cls = 0;
+        size_t next = 0;
+    };
+    Pass pass_;
+    static std::vector<Component*>::iterator TurnOf(std::vector<Component*>& steppers, int list, uint32_t turn);
+    void AddStepper(int list, uint32_t cls, Component& c);
+    void RemoveStepper(int list, uint32_t cls, Component& c);
+    template <StepList L>
+    void RunPass();
     // Attached components by class index: items[0, active) are on objects
     // active in the hierarchy, the rest on inactive ones.
     struct Members {

@@ -16,7 +16,7 @@ HS_REGISTER(Collider, Component) {
 
 Vec3 WorldScale(const Object& o) {
     Vec3 s(1);
-    for (const Object* p = &o; p; p = p->parent()) s *= p->localScale;
+    for (const Object* p = &o; p; p = p->parent()) s *= p->localScale();
     return s;
 }
 

@@ -80,6 +80,7 @@ struct PhysicsMember {
     uint32_t index = UINT32_MAX;  // in the world's member list
     Vec3 syncedPosition{0, 0, 0};  // the object's transform last written to or read from Bullet,
     Quat syncedRotation{1, 0, 0, 0};  // to notice moves made by game code
+    uint32_t syncedMoves = UINT32_MAX;  // the object's move count when last compared with them
 
     bool inWorld() const { return index != UINT32_MAX; }
     bool moves() const { return bodyKey != 0 || kind == MemberKind::kCharacter; }

@@ -82,6 +82,7 @@ void PhysicsWorld::Add(PhysicsMember& m) {
     m.index = uint32_t(members_.size());
     members_.push_back(&m);
     m.collision->setUserPointer(&m);
+    m.syncedMoves = UINT32_MAX;
     Place(m, m.object->position(), m.object->rotation());
     Link(m);
 }
@@ -135,6 +136,9 @@ void PhysicsWorld::Place(PhysicsMember& m, const Vec3& position, const Quat& rot
 }
 
 void PhysicsWorld::PushTransform(PhysicsMember& m) {
+    // Most members (level geometry, zones) never move: one comparison each.
+    if (m.object->moveCount() == m.syncedMoves) return;
+    m.syncedMoves = m.object->moveCount();
     Vec3 p = m.object->position();
     Quat q = m.object->rotation();
     if (p != m.syncedPosition || q != m.syncedRotation) Place(m, p, q);

@@ -90,11 +90,7 @@ void SetVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 
 }  // namespace
 
-glm::mat4 WorldMatrix(const Object& o) {
-    glm::mat4 local = glm::translate(glm::mat4(1), o.localPosition) * glm::mat4_cast(o.localRotation) *
-                      glm::scale(glm::mat4(1), o.localScale);
-    return o.parent() ? WorldMatrix(*o.parent()) * local : local;
-}
+glm::mat4 WorldMatrix(const Object& o) { return o.worldMatrix(); }
 
 View View::Of(const Camera& camera, float width, float height) {
     View v;

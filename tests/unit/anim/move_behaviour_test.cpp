@@ -128,13 +128,13 @@ namespace hs::testing {
 // With a character mover the character falls onto the ground and jumps off it.
 TEST_F(MoveBehaviourFixture, MovesThroughItsCharacterControllerAndJumps) {
     Object* ground = world().CreateObject("Ground");
-    ground->localPosition = {0, -0.5f, 0};
+    ground->SetLocalPosition({0, -0.5f, 0});
     // A static box collider, set up through the registry as a scene file would.
     Component* box = ground->AddComponent(*Registry::Get().Find("BoxCollider"));
     ASSERT_EQ(box->classInfo().FindField("size")->set(box, Value(Vec3(40, 1, 40))), "");
     // A character whose mover is there when its behaviours wake, as in a scene file.
     Object* walker = world().CreateObject("Walker");
-    walker->localPosition = {0, 1, 0};
+    walker->SetLocalPosition({0, 1, 0});
     auto* mover = walker->AddComponent<CharacterController>();
     walker->AddComponent<BasicBehaviour>();
     auto* move = walker->AddComponent<MoveBehaviour>();

@@ -37,11 +37,11 @@ TEST_F(ModelTemplateTest, NodesBecomeObjectsInTheGamesAxes) {
     ASSERT_NE(body->Mesh(), nullptr);
     EXPECT_GE(body->paintMaterial(), 0);
     // The car's left is the game's -x, its front +z.
-    Vec3 frontLeft = car->Find("WheelFrontLeft")->localPosition;
+    Vec3 frontLeft = car->Find("WheelFrontLeft")->localPosition();
     EXPECT_LT(frontLeft.x, 0);
     EXPECT_GT(frontLeft.z, 0);
-    EXPECT_GT(car->Find("WheelFrontRight")->localPosition.x, 0);
-    EXPECT_LT(car->Find("WheelRearLeft")->localPosition.z, 0);
+    EXPECT_GT(car->Find("WheelFrontRight")->localPosition().x, 0);
+    EXPECT_LT(car->Find("WheelRearLeft")->localPosition().z, 0);
     Object* spare = world().FindByPath("/Spare");
     ASSERT_NE(spare, nullptr);
     EXPECT_NE(spare->GetComponent<ModelMesh>(), nullptr);

@@ -15,7 +15,7 @@ class NavFixture : public EngineFixture {
 protected:
     Object* Source(const std::string& name, const Vec3& position, const Vec3& size, bool walkable) {
         Object* o = world().CreateObject(name);
-        o->localPosition = position;
+        o->SetLocalPosition(position);
         auto* s = o->AddComponent<NavSurfaceSource>();
         s->size = size;
         s->walkable = walkable;
@@ -28,7 +28,7 @@ protected:
 
     NavMeshAgent* Walker(const std::string& name, const Vec3& at, float stoppingDistance = 0) {
         Object* o = world().CreateObject(name);
-        o->localPosition = at;
+        o->SetLocalPosition(at);
         auto* a = o->AddComponent<NavMeshAgent>();
         a->stoppingDistance = stoppingDistance;
         return a;

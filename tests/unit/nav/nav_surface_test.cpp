@@ -34,7 +34,7 @@ TEST_P(NavWallTest, PathBendsAroundTheWall) {
     Floor();
     Object* wall = Source("Wall", {0, 1, 0}, c.size, false);
     wall->SetEulerAngles(c.euler);
-    wall->localScale = c.scale;
+    wall->SetLocalScale(c.scale);
     wall->SetActive(c.active);
     NavSurface* surface = Surface();
     Frames(1);

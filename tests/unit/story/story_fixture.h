@@ -44,7 +44,7 @@ protected:
     }
     Object& Add(const char* name, Vec3 position = {0, 0, 0}, bool active = true) {
         Object* o = world().CreateObject(name);
-        o->localPosition = position;
+        o->SetLocalPosition(position);
         o->SetActive(active);
         return *o;
     }

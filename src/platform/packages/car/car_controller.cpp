@@ -184,7 +184,7 @@ void CarController::TurnWheelModels(float steer, float dt) {
     const Quat roll = QuatAngleAxis(roll_, Vec3(1, 0, 0));
     const Quat steered = QuatAngleAxis(steer * maxSteerAngle, Vec3(0, 1, 0)) * roll;
     for (size_t i = 0; i < wheelModels.size(); ++i)
-        if (Object* w = wheelModels[i].get()) w->localRotation = int(i) < kSteeredWheels ? steered : roll;
+        if (Object* w = wheelModels[i].get()) w->SetLocalRotation(int(i) < kSteeredWheels ? steered : roll);
 }
 
 void CarController::AddWheels(Rigidbody& body) {

@@ -1,0 +1,133 @@
+// The game as a player waits for it, headless:
+// - opening the level scene (load to its first frame) with the baked
+//   navigation surface, beside the same open with the surface built by
+//   Recast, in one run;
+// - the whole-game script's wall time beside the game time it plays;
+// - a frame of play in level 4 (the football match) and level 12, for
+//   comparing builds (run the same benchmark on two builds).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/scenario/runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/button.h"
+
+namespace hs {
+namespace {
+
+constexpr const char* kLevelScene = "Day_Scene";
+constexpr double kDt = 1.0 / 60;
+
+struct Seconds {
+    double wall = 0, cpu = 0;  // cpu: this thread's, which other work on a busy machine does not inflate
+    Seconds& operator+=(const Seconds& o) {
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+};
+
+Seconds SecondsOf(auto&& fn) {
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    const auto wall0 = std::chrono::steady_clock::now();
+    const double cpu0 = cpuNow();
+    fn();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count(), cpuNow() - cpu0};
+}
+
+// The game's assets but for the baked navigation surfaces, so that every
+// load builds its surface.
+std::filesystem::path AssetsWithoutBakes() {
+    auto dir = std::filesystem::temp_directory_path() / "hs-bench-unbaked-assets";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(HEARTHSIDE_ASSETS_DIR))
+        if (entry.path().filename() != "nav")
+            std::filesystem::create_symlink(entry.path(), dir / entry.path().filename());
+    return dir;
+}
+
+void BM_LevelOpenBakedVsBuilt(benchmark::State& state) {
+    Log::Get().SetEcho(false);
+    const auto unbaked = AssetsWithoutBakes();
+    Seconds baked, built;
+    for (auto _ : state) {
+        for (bool useBake : {true, false}) {
+            Engine engine(EngineConfig{useBake ? std::filesystem::path(HEARTHSIDE_ASSETS_DIR) : unbaked, {}});
+            (useBake ? baked : built) += SecondsOf([&] {
+                if (!engine.LoadSceneNow(kLevelScene)) state.SkipWithError("the level scene refused");
+                engine.Frame(kDt);
+            });
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["baked_ms"] = baked.wall / n * 1e3;
+    state.counters["built_ms"] = built.wall / n * 1e3;
+    state.counters["baked_cpu_ms"] = baked.cpu / n * 1e3;
+    state.counters["built_cpu_ms"] = built.cpu / n * 1e3;
+    state.counters["built_over_baked"] = built.cpu / baked.cpu;
+    std::filesystem::remove_all(unbaked);
+}
+BENCHMARK(BM_LevelOpenBakedVsBuilt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WholeGameScript(benchmark::State& state) {
+    Log::Get().SetEcho(false);
+    const auto script = std::filesystem::path(HEARTHSIDE_ASSETS_DIR).parent_path() / "tests/scenarios/levels/full-game.scn";
+    const auto data = std::filesystem::temp_directory_path() / "hs-bench-full-game";
+    Seconds played;
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, data});
+        std::ostringstream out, err;
+        int rc = 0;
+        played += SecondsOf([&] { rc = scenario::RunScenarioFrom(engine, std::nullopt, script, kDt, out, err); });
+        if (rc != 0) state.SkipWithError("the whole-game script failed");
+        gameSeconds += engine.time().unscaledTime();
+    }
+    const double n = double(state.iterations());
+    state.counters["wall_s"] = played.wall / n;
+    state.counters["cpu_s"] = played.cpu / n;
+    state.counters["game_s"] = gameSeconds / n;
+    state.counters["times_real_time"] = gameSeconds / played.wall;
+    state.counters["times_real_time_cpu"] = gameSeconds / played.cpu;
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_WholeGameScript)->Unit(benchmark::kSecond)->Iterations(1);
+
+// One frame of level `state.range(0)` in play: opened as the level selector
+// opens it, its instructions confirmed, the clock running.
+void BM_LevelFrame(benchmark::State& state) {
+    Log::Get().SetEcho(false);
+    Engine engine;
+    engine.prefs().SetInt("Level", int32_t(state.range(0)));
+    if (!engine.LoadSceneNow(kLevelScene)) state.SkipWithError("the level scene refused");
+    Object* ok = nullptr;
+    for (int i = 0; i < 60 * 60 && !(ok && ok->activeInHierarchy()); ++i) {
+        engine.Frame(kDt);
+        ok = engine.world().FindByPath("/UI/Popups/Instruction/OkButton");
+    }
+    if (!ok || !ok->activeInHierarchy() || !ok->GetComponent<Button>()) {
+        state.SkipWithError("no instructions to confirm");
+        return;
+    }
+    ok->GetComponent<Button>()->Click();
+    for (int i = 0; i < 60; ++i) engine.Frame(kDt);
+    for (auto _ : state) engine.Frame(kDt);
+}
+BENCHMARK(BM_LevelFrame)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+}  // namespace
+}  // namespace hs
