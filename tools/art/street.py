@@ -1,5 +1,5 @@
 """The town's street furniture: assets/models/street.glb with the root nodes
-Bench, LampPost, Bin, BusStop, Bollard, MarketStall and Kiosk. Fronts face
+Bench, LampPost, Bin, BusStop, Bollard, MarketStall, Kiosk and ShopFront. Fronts face
 -Y in Blender (the game's +z)."""
 import math
 import os
@@ -105,7 +105,29 @@ def kiosk():
     return s.group('Kiosk', [s.join('KioskMesh', parts)])
 
 
+def shop_front():
+    """An awning of "Paint" and white stripes over a shop's door and windows,
+    6 m wide, and window frames; the shop's wall stands behind it (+Y)."""
+    parts = []
+    for k in range(12):
+        parts.append(s.box('stripe', (0.5, 1.3, 0.05), (-2.75 + k * 0.5, -0.6, 2.75), 'Paint' if k % 2 == 0 else 'white',
+                           bevel=0.01, rotation=(-18, 0, 0)))
+        parts.append(s.box('valance', (0.5, 0.03, 0.2), (-2.75 + k * 0.5, -1.22, 2.45), 'Paint' if k % 2 == 0 else 'white',
+                           bevel=0.008))
+    for x in (-1.9, 1.9):
+        parts.append(s.box('window', (1.8, 0.04, 1.3), (x, -0.03, 1.45), 'glass', bevel=0.01))
+        parts.append(s.box('sill', (1.9, 0.14, 0.06), (x, -0.08, 0.78), 'white', bevel=0.02))
+        parts.append(s.box('frameTop', (1.9, 0.06, 0.06), (x, -0.06, 2.12), 'white', bevel=0.015))
+        for k in (-1, 0, 1):
+            parts.append(s.box('mullion', (0.05, 0.06, 1.3), (x + k * 0.9, -0.06, 1.45), 'white', bevel=0.01))
+        parts.append(s.box('planter', (1.6, 0.3, 0.3), (x, -0.25, 0.15), 'terracotta', bevel=0.04))
+        for k in range(4):
+            parts.append(s.sphere('flower', 0.12, (x - 0.6 + k * 0.4, -0.25, 0.38), ['red', 'yellow', 'pink', 'white'][k],
+                                  segments=8, rings=5))
+    return s.group('ShopFront', [s.join('ShopFrontMesh', parts)])
+
+
 export.new_scene()
-for build in (bench, lamp_post, bin_, bus_stop, bollard, market_stall, kiosk):
+for build in (bench, lamp_post, bin_, bus_stop, bollard, market_stall, kiosk, shop_front):
     build()
 export.write('street.glb')
