@@ -1,5 +1,6 @@
 #include "platform/render/lighting.h"
 
+#include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 
@@ -22,12 +23,15 @@ HS_REGISTER(RenderEnvironment, Component) {
 
 Lighting Lighting::Of(const World& world) {
     Lighting l;
-    if (auto* sun = world.FindObjectOfType<DirectionalLight>(); sun && sun->enabled()) {
-        l.direction = sun->object().forward();
-        l.color = sun->color * sun->intensity;
-    }
-    if (auto* env = world.FindObjectOfType<RenderEnvironment>(); env && env->enabled())
-        l.environment = *env;
+    world.ForEachObject([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* sun = o.GetComponent<DirectionalLight>(); sun && sun->enabled()) {
+            l.direction = o.forward();
+            l.color = sun->color;
+            l.intensity = sun->intensity;
+        }
+        if (auto* env = o.GetComponent<RenderEnvironment>(); env && env->enabled()) l.environment = *env;
+    });
     return l;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The scene's light and surroundings. One DirectionalLight (the first active
-// one) shines along its object's forward; one RenderEnvironment sets the sky
-// gradient, the ambient light and the distance fog. A scene without them gets
-// the defaults below: a morning sun and a pale blue sky.
+// The scene's light and surroundings. One DirectionalLight shines along its
+// object's forward; one RenderEnvironment sets the sky gradient, the ambient
+// light and the distance fog. Of several active ones the last in scene order
+// counts, so a level zone's own sun and sky (an evening) replace the world's.
+// A scene without them gets the defaults below: a morning sun and a pale
+// blue sky.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -35,6 +37,7 @@ class RenderEnvironment : public Component, public Environment {
 struct Lighting {
     Vec3 direction = glm::normalize(Vec3(-0.4f, -0.8f, 0.45f));  // towards which the light travels
     Vec3 color{1.0f, 0.96f, 0.88f};
+    float intensity = 1;
     Environment environment;
 
     static Lighting Of(const World& world);

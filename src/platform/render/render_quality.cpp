@@ -13,9 +13,9 @@ struct Named {
 
 // Indexed by Quality.
 const std::array<Named, 3> kLevels{{
-    {"low", {1024, 1, 30, false, 150}},
-    {"medium", {1024, 2, 60, true, 250}},
-    {"high", {2048, 2, 90, true, 500}},
+    {"low", {0, 0, 0, false, false, 150}},
+    {"medium", {1024, 1, 45, false, false, 250}},
+    {"high", {2048, 2, 90, true, true, 500}},
 }};
 
 }  // namespace
