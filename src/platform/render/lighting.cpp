@@ -1,6 +1,5 @@
 #include "platform/render/lighting.h"
 
-#include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 
@@ -21,17 +20,27 @@ HS_REGISTER(RenderEnvironment, Component) {
     c.field("fogEnd", &RenderEnvironment::fogEnd);
 }
 
+void SwitchedOnOrder::Stamp() {
+    static uint64_t last = 0;
+    switchedOn_ = ++last;
+}
+
 Lighting Lighting::Of(const World& world) {
     Lighting l;
-    world.ForEachObject([&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* sun = o.GetComponent<DirectionalLight>(); sun && sun->enabled()) {
-            l.direction = o.forward();
-            l.color = sun->color;
-            l.intensity = sun->intensity;
-        }
-        if (auto* env = o.GetComponent<RenderEnvironment>(); env && env->enabled()) l.environment = *env;
+    const DirectionalLight* sun = nullptr;
+    world.ForEachComponent<DirectionalLight>(/*includeInactive=*/false, [&](const DirectionalLight& d) {
+        if (d.enabled() && (!sun || d.switchedOn() > sun->switchedOn())) sun = &d;
     });
+    if (sun) {
+        l.direction = sun->object().forward();
+        l.color = sun->color;
+        l.intensity = sun->intensity;
+    }
+    const RenderEnvironment* env = nullptr;
+    world.ForEachComponent<RenderEnvironment>(/*includeInactive=*/false, [&](const RenderEnvironment& e) {
+        if (e.enabled() && (!env || e.switchedOn() > env->switchedOn())) env = &e;
+    });
+    if (env) l.environment = *env;
     return l;
 }
 
