@@ -45,7 +45,9 @@ TEST(ShadowCascadesTest, EachCoversItsSliceOfTheView) {
         EXPECT_FLOAT_EQ(cascades[size_t(c.count - 1)].farDepth, 60) << c.what;
         for (int k = 0; k < c.count; ++k) {
             const ShadowCascade& s = cascades[size_t(k)];
-            if (k > 0) EXPECT_FLOAT_EQ(s.nearDepth, cascades[size_t(k - 1)].farDepth) << c.what;
+            if (k > 0) {
+                EXPECT_FLOAT_EQ(s.nearDepth, cascades[size_t(k - 1)].farDepth) << c.what;
+            }
             EXPECT_LT(s.nearDepth, s.farDepth) << c.what;
             for (float depth : {s.nearDepth, (s.nearDepth + s.farDepth) / 2, s.farDepth})
                 for (float x : {-1.0f, 0.0f, 1.0f})
@@ -57,7 +59,9 @@ TEST(ShadowCascadesTest, EachCoversItsSliceOfTheView) {
                         EXPECT_LT(p.z, 1) << c.what << " cascade " << k;
                     }
         }
-        if (c.count == 2) EXPECT_LT(cascades[0].texel, cascades[1].texel / 2) << c.what << ": the near one is sharper";
+        if (c.count == 2) {
+            EXPECT_LT(cascades[0].texel, cascades[1].texel / 2) << c.what << ": the near one is sharper";
+        }
     }
 }
 
