@@ -1,6 +1,6 @@
 #pragma once
 // Chooses the picture's quality on the first start: it times the frames that
-// draw the world (at medium), past a settling spell after the first one
+// draw the world (at low), past a settling spell after the first one
 // (loading, shader compiles), and names the quality this machine can carry.
 #include <optional>
 

@@ -135,7 +135,11 @@ bool WindowFrontEnd::Setup() {
     }
     // The quality: the command line's, else the setting's; "auto" is measured as the game runs.
     if (auto q = ChosenQuality(settings_->get())) renderer_->SetQuality(*q);
-    if (!ChosenQuality(settings_->get()) && !fixedRun_) probe_.emplace();
+    if (!ChosenQuality(settings_->get()) && !fixedRun_) {
+        // Measured at low, so that a slow machine's first minute is not slower still.
+        renderer_->SetQuality(Quality::Low);
+        probe_.emplace();
+    }
     if (std::string error; auto sound = MixerOutput::Open(error))
         engine_->audio().SetOutput(std::move(sound));
     else

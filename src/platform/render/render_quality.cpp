@@ -31,10 +31,10 @@ std::optional<Quality> QualityFromName(std::string_view name) {
 }
 
 Quality QualityForFrameTime(double milliseconds) {
-    // Medium must leave room for busier places than the one measured; high
-    // when it has room to spare.
-    if (milliseconds > 14) return Quality::Low;
-    if (milliseconds < 8) return Quality::High;
+    // Medium costs about half as much again as low, and must leave room for
+    // busier places than the one measured; high when there is room to spare.
+    if (milliseconds > 9) return Quality::Low;
+    if (milliseconds < 5) return Quality::High;
     return Quality::Medium;
 }
 

@@ -23,7 +23,7 @@ struct QualityLevel {
 const QualityLevel& LevelOf(Quality q);
 const char* QualityName(Quality q);  // "low", "medium", "high"
 std::optional<Quality> QualityFromName(std::string_view name);
-// The setting for a machine whose frames at medium take `milliseconds`.
+// The setting for a machine whose frames at low take `milliseconds`.
 Quality QualityForFrameTime(double milliseconds);
 
 }  // namespace hs

@@ -10,9 +10,9 @@ TEST(QualityProbeTest, ChoosesOnceFromTheWorldFramesAfterSettling) {
         double settleMs, timedMs;
         Quality expected;
     } cases[] = {
-        {200, 5, Quality::High},  // a slow first spell does not count
-        {5, 11, Quality::Medium},
-        {5, 22, Quality::Low},
+        {200, 4, Quality::High},  // a slow first spell does not count
+        {4, 7, Quality::Medium},
+        {4, 12, Quality::Low},
     };
     for (const Case& c : cases) {
         QualityProbe probe;
