@@ -18,6 +18,8 @@
 #include "app/scenario/runner.h"
 #include "reference_renderer.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -161,17 +163,30 @@ Rig& TheRig() {
     return rig;
 }
 
+// The CPU time of the whole process so far (every thread: Mesa's software
+// renderer draws on threads of its own), in milliseconds.
+double ProcessCpuMilliseconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 // Runs one kind of frame in the shared window; false when there is no window.
+// The counter cpu_ms is a frame's CPU time over all threads: the work a frame
+// costs, which a busy machine stretches less than the wall-clock time.
 bool RunFrames(benchmark::State& state, void (Rig::*frame)()) {
     Rig& rig = TheRig();
     if (!rig.error.empty()) {
         state.SkipWithError(rig.error.c_str());
         return false;
     }
+    const double cpuStart = ProcessCpuMilliseconds();
     for (auto _ : state) {
         rig.Pump();
         (rig.*frame)();
     }
+    state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / double(state.iterations());
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/window_main.h"
 #include "app/window_record.h"
 #include "platform/core/asset_reader.h"
+#include "platform/render/render_quality.h"
 #include "platform/packages/ads/ads.h"
 
 int RunHearthside(int argc, char** argv) {
@@ -60,6 +61,11 @@ int RunHearthside(int argc, char** argv) {
                            : "must be WIDTHxHEIGHT, such as 2400x1080";
             },
             ""));
+    std::optional<std::string> quality;
+    app.add_option("--quality", quality, "Window: the picture's quality for this run (low, medium, high), over the setting")
+        ->type_name("LEVEL")
+        ->check(CLI::IsMember({"low", "medium", "high"}));
+    app.add_flag("--gles", w.gles, "Window: draw on an OpenGL ES 3.0 context instead of OpenGL 3.3 core");
     std::optional<std::filesystem::path> record;
     app.add_option("--record", record,
                    "Window: write what the player does as a scenario script to play back with --script")
@@ -101,6 +107,7 @@ int RunHearthside(int argc, char** argv) {
         if (o.frames) w.frames = *o.frames;
         w.script = o.script;
         if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &w.width, &w.height);
+        if (quality) w.quality = hs::QualityFromName(*quality);
         return hs::RunWindow(w);
     }
     return hs::RunHeadless(o);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/quality_probe.h"
 #include "app/scenario/runner.h"
 #include "app/window_focus.h"
 #include "app/window_record.h"
@@ -90,6 +91,21 @@ WindowFrontEnd::~WindowFrontEnd() {
     UseSettings(nullptr);
 }
 
+std::optional<Quality> WindowFrontEnd::ChosenQuality(const Settings& s) const {
+    return o_.quality ? o_.quality : QualityFromName(s.quality);
+}
+
+void WindowFrontEnd::ProbedFrame(double dt) {
+    const auto start = Clock::now();
+    engine_->Frame(dt);
+    glFinish();  // the picture's cost too, not only its commands
+    if (auto q = probe_->Frame(Seconds(Clock::now() - start), renderer_->drewWorld())) {
+        LogLine("Picture quality chosen: {}", QualityName(*q));
+        settings_->Change([&](Settings& s) { s.quality = QualityName(*q); });
+        probe_.reset();
+    }
+}
+
 bool WindowFrontEnd::Setup() {
     dataDir_ = UserDataDir(o_.dataDir);
     std::error_code ec;
@@ -102,6 +118,7 @@ bool WindowFrontEnd::Setup() {
     o_.fullscreen = settings_->get().fullscreen;
     o_.vsync = settings_->get().vsync;
     o_.interfaceScale = settings_->get().interfaceScale;
+    o_.gles = o_.gles || settings_->get().gles;
 
     if (!sdl_.Open(o_)) {
         LogLine("The window cannot open: {}", SDL_GetError());
@@ -117,12 +134,20 @@ bool WindowFrontEnd::Setup() {
         LogLine("The renderer cannot start: {}", error);
         return false;
     }
+    // The quality: the command line's, else the setting's; "auto" is measured as the game runs.
+    if (auto q = ChosenQuality(settings_->get())) renderer_->SetQuality(*q);
+    if (!ChosenQuality(settings_->get()) && !fixedRun_) {
+        // Measured at low, so that a slow machine's first minute is not slower still.
+        renderer_->SetQuality(Quality::Low);
+        probe_.emplace();
+    }
     if (std::string error; auto sound = MixerOutput::Open(error))
         engine_->audio().SetOutput(std::move(sound));
     else
         LogLine("No sound: {}", error);
     settings_->onChange = [this](const Settings& s) {
         o_.interfaceScale = s.interfaceScale;
+        if (auto q = ChosenQuality(s)) renderer_->SetQuality(*q);
         ApplySettings(s, *engine_, sdl_.window(), !fixedRun_);
     };
     ApplySettings(settings_->get(), *engine_, sdl_.window(), !fixedRun_);
@@ -270,7 +295,10 @@ bool WindowFrontEnd::Iterate() {
     double dt = fixedRun_ || (recorder_ && frame_ == 0) ? kFixedFrame : std::min(Seconds(now - last_), kLongestFrame);
     last_ = now;
     keyboard_->BeginFrame();
-    engine_->Frame(dt);
+    if (probe_)
+        ProbedFrame(dt);
+    else
+        engine_->Frame(dt);
     if (recorder_) recorder_->Frame(dt);
     ++frame_;
     // Between frames, the pointer works on what is on screen now.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/quality_probe.h"
 #include "app/sdl_window.h"
 #include "app/window_main.h"
 #include "platform/input/bindings.h"
@@ -25,6 +26,7 @@ class Renderer;
 class SessionRecorder;
 class UiMapWriter;
 class UserSettings;
+struct Settings;
 
 class WindowFrontEnd {
 public:
@@ -51,6 +53,10 @@ private:
 
     void HandleEvent(const SDL_Event& e);
     void Draw();
+    // The command line's quality, else the setting's; none while it is "auto".
+    std::optional<Quality> ChosenQuality(const Settings& s) const;
+    // A frame timed for the first start's choice of quality.
+    void ProbedFrame(double dt);
 
     WindowOptions o_;
     std::filesystem::path dataDir_;
@@ -68,6 +74,7 @@ private:
     UiLayout layout_;
     EventSystem events_;
     std::unique_ptr<UiMapWriter> uiMap_;
+    std::optional<QualityProbe> probe_;
 
     int w_ = 0, h_ = 0;
     long frames_ = -1;  // to run; -1: until the game quits

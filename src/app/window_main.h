@@ -1,10 +1,12 @@
 #pragma once
-// The game in a real window: SDL2 with an OpenGL 3.3 core context (GLES 3.0
-// on the Android port), resizable, F11 for fullscreen, F12 for a screenshot
-// into the user data directory.
+// The game in a real window: SDL2 with an OpenGL 3.3 core context, or OpenGL
+// ES 3.0 (--gles, the setting, and always on the Android port), resizable,
+// F11 for fullscreen, F12 for a screenshot into the user data directory.
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/render/render_quality.h"
 
 namespace hs {
 
@@ -23,6 +25,10 @@ struct WindowOptions {
     // Keeps this file up to date with the pressable buttons on screen and the
     // current scene (JSON), for tests that click through the game.
     std::optional<std::filesystem::path> uiMap;
+    // The picture's quality for this run, over the player's setting.
+    std::optional<Quality> quality;
+    // An OpenGL ES 3.0 context instead of 3.3 core (the one the Android port has).
+    bool gles = false;
     // A scenario script to play in the window instead of the game's own loop.
     std::optional<std::filesystem::path> script;
 };

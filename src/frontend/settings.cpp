@@ -1,11 +1,15 @@
 #include "frontend/settings.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "platform/core/json_file.h"
 #include "platform/core/log.h"
@@ -19,8 +23,9 @@ using Json = nlohmann::json;
 // Every setting: its name in the file, where it lives and what it may hold.
 struct Entry {
     const char* name;
-    std::variant<float Settings::*, bool Settings::*, int Settings::*> member;
-    double lowest = 0, highest = 0;  // numbers only
+    std::variant<float Settings::*, bool Settings::*, int Settings::*, std::string Settings::*> member;
+    double lowest = 0, highest = 0;           // numbers only
+    std::vector<std::string> choices = {};  // texts only
 };
 const Entry kEntries[] = {
     {"masterVolume", &Settings::masterVolume, 0, 1},
@@ -31,10 +36,17 @@ const Entry kEntries[] = {
     {"frameCap", &Settings::frameCap, 0, 1000},
     {"interfaceScale", &Settings::interfaceScale, 0.5, 2},
     {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"quality", &Settings::quality, 0, 0, {"auto", "low", "medium", "high"}},
+    {"gles", &Settings::gles},
 };
 
 // Why `v` cannot go into `e`, or nothing.
 std::string Check(const Entry& e, const Json& v) {
+    if (std::holds_alternative<std::string Settings::*>(e.member)) {
+        if (v.is_string() && std::find(e.choices.begin(), e.choices.end(), v.get<std::string>()) != e.choices.end())
+            return "";
+        return fmt::format("{}: expected one of {}, got {}", e.name, fmt::join(e.choices, ", "), v.dump());
+    }
     if (std::holds_alternative<bool Settings::*>(e.member))
         return v.is_boolean() ? ""
                               : fmt::format("{}: expected true or false, got {}", e.name, v.dump());

@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings (docs/settings.md): volumes, fullscreen, vsync or a
-// frame-rate cap, interface scale, and pausing when the window loses focus.
+// frame-rate cap, interface scale, pausing when the window loses focus, the
+// picture's quality and the OpenGL ES renderer.
 // The shipped defaults are assets/settings/settings.json; the player's own
 // settings.json in the user data directory is applied over them, and written
 // again on every change. The settings panel of the main menu edits them; the
@@ -22,6 +23,10 @@ struct Settings {
     int frameCap = 60;         // frames a second without vsync; 0: as fast as it goes
     float interfaceScale = 1;  // 0.5 to 2, times the window's own fit
     bool pauseOnFocusLoss = true;
+    // The picture: "low", "medium", "high", or "auto" until the first start
+    // has measured the machine and chosen one.
+    std::string quality = "auto";
+    bool gles = false;  // draw on OpenGL ES 3.0 instead of 3.3 core, from the next start
 
     // Takes the values `document` names; false with `error` naming the entry
     // for an unknown name or a value of the wrong type or out of range (and

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/render/render_quality.h"
 
 namespace hs {
 
@@ -16,6 +17,8 @@ constexpr std::array<int, 4> kFrameCaps{30, 60, 120, 0};
 constexpr std::array<float, 4> kScales{0.75f, 1, 1.25f, 1.5f};
 
 const char* OnOff(bool on) { return on ? "On" : "Off"; }
+
+const std::array<const char*, 3> kQualityCaptions{"Low", "Medium", "High"};
 
 }  // namespace
 
@@ -27,6 +30,8 @@ HS_REGISTER(SettingsPanel, Component) {
     c.field("frameRateText", &SettingsPanel::frameRateText);
     c.field("scaleText", &SettingsPanel::scaleText);
     c.field("pauseText", &SettingsPanel::pauseText);
+    c.field("qualityText", &SettingsPanel::qualityText);
+    c.field("rendererText", &SettingsPanel::rendererText);
     c.op("SetMasterVolume", &SettingsPanel::SetMasterVolume);
     c.op("SetMusicVolume", &SettingsPanel::SetMusicVolume);
     c.op("SetSoundVolume", &SettingsPanel::SetSoundVolume);
@@ -34,6 +39,8 @@ HS_REGISTER(SettingsPanel, Component) {
     c.op("NextFrameRate", &SettingsPanel::NextFrameRate);
     c.op("NextInterfaceScale", &SettingsPanel::NextInterfaceScale);
     c.op("TogglePauseOnFocusLoss", &SettingsPanel::TogglePauseOnFocusLoss);
+    c.op("NextQuality", &SettingsPanel::NextQuality);
+    c.op("ToggleGles", &SettingsPanel::ToggleGles);
 }
 
 UserSettings& SettingsPanel::Store() {
@@ -66,6 +73,17 @@ void SettingsPanel::ToggleFullscreen() {
 }
 void SettingsPanel::TogglePauseOnFocusLoss() {
     Edit([](Settings& s) { s.pauseOnFocusLoss = !s.pauseOnFocusLoss; });
+}
+
+void SettingsPanel::NextQuality() {
+    Edit([](Settings& s) {
+        const auto now = QualityFromName(s.quality);
+        s.quality = QualityName(now && *now != Quality::High ? Quality(int(*now) + 1) : Quality::Low);
+    });
+}
+
+void SettingsPanel::ToggleGles() {
+    Edit([](Settings& s) { s.gles = !s.gles; });
 }
 
 void SettingsPanel::NextFrameRate() {
@@ -113,6 +131,11 @@ void SettingsPanel::Show() {
         scaleText->text =
             fmt::format("Interface size: {}%", int(std::lround(s.interfaceScale * 100)));
     if (pauseText) pauseText->text = fmt::format("Pause when away: {}", OnOff(s.pauseOnFocusLoss));
+    if (qualityText) {
+        const auto q = QualityFromName(s.quality);
+        qualityText->text = q ? fmt::format("Picture: {}", kQualityCaptions[size_t(*q)]) : "Picture: Auto";
+    }
+    if (rendererText) rendererText->text = s.gles ? "Renderer: GL ES" : "Renderer: GL";
 }
 
 }  // namespace hs

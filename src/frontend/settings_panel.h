@@ -15,7 +15,7 @@ class SettingsPanel : public Component {
     HS_COMPONENT(SettingsPanel)
   public:
     Ref<Slider> masterSlider, musicSlider, soundSlider;
-    Ref<Label> fullscreenText, frameRateText, scaleText, pauseText;
+    Ref<Label> fullscreenText, frameRateText, scaleText, pauseText, qualityText, rendererText;
 
     void SetMasterVolume(float v);
     void SetMusicVolume(float v);
@@ -24,6 +24,8 @@ class SettingsPanel : public Component {
     void NextFrameRate();  // vsync, then caps of 30, 60 and 120, then none
     void NextInterfaceScale();
     void TogglePauseOnFocusLoss();
+    void NextQuality();  // low, medium, high, then low again
+    void ToggleGles();
 
     void OnEnable() override;
     // The captions follow changes made elsewhere (F11 while the panel is open).

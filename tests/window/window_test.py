@@ -9,6 +9,9 @@
       Pictures of the main menu and of the level: neither is blank and they
       differ. Then a scenario played in the window (success-panel.scn) and
       its picture, and a failing script's exit code.
+  window_test.py gles EXE WORKDIR
+      The level (level-picture.scn) drawn on an OpenGL ES 3.0 context and on
+      the 3.3 core one: the log names each, and the pictures match closely.
 
 Buttons are found through the game's --ui-map file, which lists the
 pressable buttons on screen with their rectangles.
@@ -233,7 +236,44 @@ def script_in_window(exe, work, level_png):
             sys.exit(f"a failing script in the window exited {run.returncode}, not 1")
 
 
+def mean_difference(a, b):
+    """The mean difference of two pictures' channels, from 0 to 1."""
+    out = subprocess.run(["compare", "-metric", "MAE", str(a), str(b), "null:"], capture_output=True, text=True)
+    return float(out.stderr.split("(")[1].split(")")[0])
+
+
+def gles(exe, work):
+    need("compare")
+    work = Path(work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    script = Path(__file__).resolve().parent / "level-picture.scn"
+    pictures = {}
+    with Display() as display:
+        for name, extra, api in (("core", [], "Core Profile"), ("gles", ["--gles"], "OpenGL ES 3")):
+            data = work / f"{name}-data"
+            png = work / f"{name}.png"
+            run = subprocess.run([exe, "--data-dir", str(data), "--script", str(script), "--quality", "medium",
+                                  "--screenshot", str(png)] + extra, env=game_env(display), capture_output=True,
+                                 text=True, timeout=300)
+            if run.returncode != 0:
+                sys.exit(f"the level on {name} failed (code {run.returncode}):\n" + run.stderr[-2000:])
+            gl_line = next((l for l in (data / "hearthside.log").read_text().splitlines() if l.startswith("GL: ")), "")
+            print(f"{name}: {gl_line}")
+            if api not in gl_line:
+                sys.exit(f"the {name} run did not get its context ({api}): {gl_line!r}")
+            if picture_stats(png) < 0.02:
+                sys.exit(f"the picture on {name} is blank")
+            pictures[name] = png
+    mean = mean_difference(pictures["core"], pictures["gles"])
+    unlike = differing_fraction(pictures["core"], pictures["gles"])
+    print(f"ES against core: mean difference {100 * mean:.2f}%, {100 * unlike:.2f}% of pixels off by over 5%")
+    if mean > 0.01 or unlike > 0.01:
+        sys.exit("the ES picture does not match the core one")
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] not in ("clickthrough", "screenshots"):
+    modes = {"clickthrough": clickthrough, "screenshots": screenshots, "gles": gles}
+    if len(sys.argv) != 4 or sys.argv[1] not in modes:
         sys.exit(__doc__)
-    {"clickthrough": clickthrough, "screenshots": screenshots}[sys.argv[1]](sys.argv[2], sys.argv[3])
+    modes[sys.argv[1]](sys.argv[2], sys.argv[3])

@@ -7,12 +7,12 @@ namespace hs {
 
 namespace {
 
-// Distances sort as their float bits do (non-negative floats keep their order).
-uint32_t DistanceBits(float d) {
+// A float's bits as a number in the same order as the floats.
+uint32_t OrderedBits(float f) {
     uint32_t bits;
-    static_assert(sizeof bits == sizeof d);
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
+    static_assert(sizeof bits == sizeof f);
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
 }  // namespace
@@ -20,14 +20,14 @@ uint32_t DistanceBits(float d) {
 void DrawList::Clear() { items_.clear(); }
 
 void DrawList::Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture, const glm::mat4& model,
-                   Vec3 linearColour, float tiling) {
+                   Vec3 linearColour, float tiling, bool castsShadow) {
     const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                   glm::length(glm::vec3(model[2]))});
-    items_.push_back({&mesh, &texture, Vec3(model[3]), meshRadius * scale,
+    items_.push_back({&mesh, &texture, Vec3(model[3]), meshRadius * scale, castsShadow,
                       {model, glm::vec4(linearColour, tiling)}});
 }
 
-void DrawList::Select(const Frustum& frustum, const Reach& reach) {
+void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOnly) {
     // A batch's rank: the order in which its mesh and texture were first seen.
     // Ranks, unlike addresses, give the same order on every run.
     auto rank = [&](const void* key) {
@@ -38,13 +38,17 @@ void DrawList::Select(const Frustum& frustum, const Reach& reach) {
     picks_.clear();
     for (uint32_t i = 0; i < items_.size(); ++i) {
         const Item& it = items_[i];
+        if (castersOnly && !it.casts) continue;
         const float distance = std::max(0.0f, glm::distance(it.centre, reach.eye) - it.radius);
         if (distance > reach.farthest || it.radius < distance * reach.smallest) continue;
         if (!frustum.Touches(it.centre, it.radius)) continue;
-        const uint64_t batch = rank(it.mesh) << 12 | rank(it.texture);
-        picks_.push_back({batch << 32 | DistanceBits(distance), i});
+        const auto batch = uint32_t(rank(it.mesh) << 16 | rank(it.texture));
+        if (it.casts)
+            picks_.push_back({0, batch, OrderedBits(distance), i});
+        else
+            picks_.push_back({1, ~OrderedBits(it.centre.y), batch, i});
     }
-    std::sort(picks_.begin(), picks_.end(), [](const Pick& a, const Pick& b) { return a.order < b.order; });
+    std::sort(picks_.begin(), picks_.end());
 
     selected_.clear();
     batches_.clear();

@@ -45,12 +45,15 @@ class DrawList {
 public:
     void Clear();
     void Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture, const glm::mat4& model,
-             Vec3 linearColour, float tiling);
+             Vec3 linearColour, float tiling, bool castsShadow = true);
 
     // The instances of this frame that `frustum` touches within `reach`,
     // batched by mesh and texture; near to far inside a batch, so the depth
-    // test saves the shading of what is hidden.
-    void Select(const Frustum& frustum, const Reach& reach);
+    // test saves the shading of what is hidden. Things that cast no shadow
+    // (the flat layers on the ground: roads, paving, lawns, the ground
+    // itself) come after the rest, the highest layer first, so the depth
+    // test hides the layers under them and whatever stands on them.
+    void Select(const Frustum& frustum, const Reach& reach, bool castersOnly = false);
 
     const std::vector<InstanceData>& instances() const { return selected_; }
     const std::vector<Batch>& batches() const { return batches_; }
@@ -62,11 +65,17 @@ private:
         const gl::Texture* texture;
         Vec3 centre;
         float radius;
+        bool casts;
         InstanceData data;
     };
     struct Pick {
-        uint64_t order;  // batch first, then distance
+        uint32_t flat;     // 0 for casters, 1 for the flat layers after them
+        uint32_t first;    // casters: the batch; flat layers: from the top down
+        uint32_t second;   // casters: the distance; flat layers: the batch
         uint32_t item;
+        bool operator<(const Pick& o) const {
+            return flat != o.flat ? flat < o.flat : first != o.first ? first < o.first : second < o.second;
+        }
     };
     std::vector<Item> items_;
     std::vector<Pick> picks_;

@@ -11,13 +11,14 @@ Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
 }
 
-void Texture::Upload(const Pixels& pixels, bool repeat, Filter filter) {
+void Texture::Upload(const Pixels& pixels, bool repeat, Filter filter, bool srgb) {
     if (!id_) glGenTextures(1, &id_);
     width_ = pixels.width;
     height_ = pixels.height;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

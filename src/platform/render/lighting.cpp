@@ -20,14 +20,27 @@ HS_REGISTER(RenderEnvironment, Component) {
     c.field("fogEnd", &RenderEnvironment::fogEnd);
 }
 
+void SwitchedOnOrder::Stamp() {
+    static uint64_t last = 0;
+    switchedOn_ = ++last;
+}
+
 Lighting Lighting::Of(const World& world) {
     Lighting l;
-    if (auto* sun = world.FindObjectOfType<DirectionalLight>(); sun && sun->enabled()) {
+    const DirectionalLight* sun = nullptr;
+    world.ForEachComponent<DirectionalLight>(/*includeInactive=*/false, [&](const DirectionalLight& d) {
+        if (d.enabled() && (!sun || d.switchedOn() > sun->switchedOn())) sun = &d;
+    });
+    if (sun) {
         l.direction = sun->object().forward();
-        l.color = sun->color * sun->intensity;
+        l.color = sun->color;
+        l.intensity = sun->intensity;
     }
-    if (auto* env = world.FindObjectOfType<RenderEnvironment>(); env && env->enabled())
-        l.environment = *env;
+    const RenderEnvironment* env = nullptr;
+    world.ForEachComponent<RenderEnvironment>(/*includeInactive=*/false, [&](const RenderEnvironment& e) {
+        if (e.enabled() && (!env || e.switchedOn() > env->switchedOn())) env = &e;
+    });
+    if (env) l.environment = *env;
     return l;
 }
 

@@ -9,6 +9,7 @@ HS_REGISTER(MeshRenderer, Component) {
     c.field("size", &MeshRenderer::size);
     c.field("offset", &MeshRenderer::offset);
     c.field("material", &MeshRenderer::material);
+    c.field("castShadows", &MeshRenderer::castShadows);
 }
 
 Value Codec<Primitive>::To(Primitive p) {

@@ -16,6 +16,9 @@ public:
     Vec3 size{1, 1, 1};    // scales the shape before the object's transform
     Vec3 offset{0, 0, 0};  // moves the shape from the object's origin (local metres)
     Material material;
+    // Flat things on the ground (the ground itself, roads, paving) cast no
+    // shadow worth its cost.
+    bool castShadows = true;
 
 };
 

@@ -55,7 +55,7 @@ const Texture& ModelLibrary::ForImage(const Pixels& image) {
     auto& t = images_[&image];
     if (!t) {
         t = std::make_unique<Texture>();
-        t->Upload(image, true);
+        t->Upload(image, true, Texture::Filter::Smooth, /*srgb=*/true);
     }
     return *t;
 }

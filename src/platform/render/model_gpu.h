@@ -31,6 +31,7 @@ class ModelLibrary {
 public:
     // The buffers of each of the mesh's primitives, in order.
     const std::vector<std::unique_ptr<ModelBuffers>>& For(const ModelMeshData& mesh);
+    // A base colour picture, decoded from sRGB to linear light as it is read.
     const Texture& ForImage(const Pixels& image);
 
 private:

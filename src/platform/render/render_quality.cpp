@@ -13,9 +13,9 @@ struct Named {
 
 // Indexed by Quality.
 const std::array<Named, 3> kLevels{{
-    {"low", {1024, 1, 30, false, 150}},
-    {"medium", {1024, 2, 60, true, 250}},
-    {"high", {2048, 2, 90, true, 500}},
+    {"low", {0, 0, 0, false, false, 150}},
+    {"medium", {1024, 1, 45, false, false, 250}},
+    {"high", {2048, 2, 90, true, true, 500}},
 }};
 
 }  // namespace
@@ -31,10 +31,10 @@ std::optional<Quality> QualityFromName(std::string_view name) {
 }
 
 Quality QualityForFrameTime(double milliseconds) {
-    // Medium must leave room for busier places than the one measured; high
-    // when it has room to spare.
-    if (milliseconds > 14) return Quality::Low;
-    if (milliseconds < 8) return Quality::High;
+    // Medium costs about half as much again as low, and must leave room for
+    // busier places than the one measured; high when there is room to spare.
+    if (milliseconds > 9) return Quality::Low;
+    if (milliseconds < 5) return Quality::High;
     return Quality::Medium;
 }
 

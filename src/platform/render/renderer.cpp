@@ -18,13 +18,14 @@ const Vec3 kNoCamera{0.09f, 0.11f, 0.15f};
 }
 
 bool Renderer::Init(const std::filesystem::path& assetsDir, std::string& error) {
+    gl::DetectApi();
     size_t icons = 0;
     const char32_t* codepoints = skin::IconCodepoints(icons);
     if (!font_.Load(Font::DefaultCandidates(assetsDir), error)) return false;
     // Without the icon font the interface still works: its captions carry the meaning.
     if (std::string iconError; !icons_.LoadIcons(Font::IconCandidates(assetsDir), codepoints, icons, iconError))
         LogLine("No icons: {}", iconError);
-    return batch_.Init(error) && world_.Init(error);
+    return batch_.Init(error) && world_.Init(error) && filter_.Init(error);
 }
 
 Rect Renderer::MapRect(float width, float height, float scale) {
@@ -36,14 +37,18 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     World& world = engine.world();
     const float w = layout.width(), h = layout.height();
     const float t = float(engine.time().time());
+    Camera::ActiveCameras(world, cameras_);
+    // The cameras' pictures go through the edge filter when the quality asks for it.
+    const bool filtered = !cameras_.empty() && LevelOf(quality()).antiAlias;
+    if (filtered) filter_.Begin(int(w), int(h));
     glViewport(0, 0, GLsizei(w), GLsizei(h));
     glClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    Camera::ActiveCameras(world, cameras_);
     Lighting lighting;
     if (!cameras_.empty()) lighting = Lighting::Of(world);
     for (const Camera* camera : cameras_) world_.Draw(world, View::Of(*camera, w, h), lighting, t);
+    if (filtered) filter_.Finish();
 
     const MiniMap* map = world.FindObjectOfType<MiniMap>();
     if (map && (!map->enabled() || !map->followed())) map = nullptr;

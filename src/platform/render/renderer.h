@@ -1,13 +1,15 @@
 #pragma once
 // The window's renderer, called in step 7 of the frame: the active cameras
 // in depth order, each into its viewport rectangle (a scene without one shows
-// a plain background); the mini-map's top-down view in its corner; then the
-// interface and the ad card on top. Headless runs make none: no GL at all.
+// a plain background), through the edge filter on the quality settings that
+// have it; the mini-map's top-down view in its corner; then the interface
+// and the ad card on top. Headless runs make none: no GL at all.
 #include <filesystem>
 #include <string>
 
 #include "platform/render/font.h"
 #include "platform/render/pixels.h"
+#include "platform/render/post_filter.h"
 #include "platform/render/sprite_batch.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/world_renderer.h"
@@ -32,6 +34,8 @@ public:
     const Font& font() const { return font_; }
     void SetQuality(Quality q) { world_.SetQuality(q); }
     Quality quality() const { return world_.quality(); }
+    // Whether the last Render drew a camera's view of the world.
+    bool drewWorld() const { return !cameras_.empty(); }
     // Where the mini-map sits in a window of that size when its object has no UiRect.
     static Rect MapRect(float width, float height, float scale);
 
@@ -45,6 +49,7 @@ private:
     std::string motionScene_;  // the scene the motion has seen, so a new one shows at once
     TextureLibrary textures_;
     WorldRenderer world_;
+    gl::PostFilter filter_;
     std::vector<Camera*> cameras_;  // this frame's cameras, kept to spare an allocation per frame
 };
 

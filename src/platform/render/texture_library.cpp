@@ -26,7 +26,7 @@ const gl::Texture& TextureLibrary::Pattern(TexturePattern p) {
             px = std::move(*made);
         else
             px.Fill(1, 1, 255, 255, 255);
-        slot->Upload(px, true);
+        slot->Upload(px, true, gl::Texture::Filter::Smooth, srgb_);
     }
     return *slot;
 }
@@ -47,7 +47,7 @@ const gl::Texture& TextureLibrary::ForPicture(const Picture& picture) {
             px = FlatPicture({1, 0, 1}, "checker");
         }
     }
-    slot->Upload(px, true);
+    slot->Upload(px, true, gl::Texture::Filter::Smooth, srgb_);
     return *slot;
 }
 

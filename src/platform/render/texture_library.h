@@ -13,6 +13,11 @@ namespace hs {
 
 class TextureLibrary {
 public:
+    // Linear: as the pixels are (the interface). Srgb: decoded to linear
+    // light as they are read (the lit world).
+    enum class Colour { Linear, Srgb };
+    explicit TextureLibrary(Colour colour = Colour::Linear) : srgb_(colour == Colour::Srgb) {}
+
     const gl::Texture& Pattern(TexturePattern p);  // None: plain white
     const gl::Texture& ForPicture(const Picture& picture);
     const gl::Texture& ForMaterial(const Material& m) {
@@ -20,6 +25,7 @@ public:
     }
 
 private:
+    bool srgb_;
     std::map<TexturePattern, std::unique_ptr<gl::Texture>> patterns_;
     std::map<const Picture*, std::unique_ptr<gl::Texture>> pictures_;
 };

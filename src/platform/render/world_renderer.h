@@ -1,9 +1,10 @@
 #pragma once
-// Draws the 3D world for one view: the sky gradient, then the enabled
+// Draws the 3D world for one view: the sun's shadow maps, then the enabled
 // MeshRenderers and CharacterFigures that the view can see, instanced in
 // batches of one mesh and texture, then the ModelMeshes and the figures with
-// models (skinned on the GPU), lit by the scene's directional light and
-// ambient, fading into the distance fog.
+// models (skinned on the GPU), all lit by the sun (shadowed) and the light of
+// sky and ground, fading into a distance haze that matches the sky, and the
+// sky itself in the gaps. What it costs follows the quality setting.
 #include <array>
 #include <memory>
 #include <vector>
@@ -15,8 +16,12 @@
 #include "platform/render/gpu.h"
 #include "platform/render/lighting.h"
 #include "platform/render/model_gpu.h"
+#include "platform/render/palette.h"
 #include "platform/render/render_quality.h"
 #include "platform/render/shader.h"
+#include "platform/render/shadow_cascades.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/sky.h"
 #include "platform/render/texture_library.h"
 #include "platform/ui/ui_rect.h"
 
@@ -31,8 +36,10 @@ struct View {
     glm::mat4 view{1}, projection{1};
     Vec3 eye{0, 0, 0};
     Rect viewport;     // window pixels
+    float nearClip = 0.1f, farClip = 1000;
     bool sky = true;   // false: clear to the ground colour (the mini-map)
     bool fog = true;
+    bool shadows = true;
 
     // A camera's view into its viewport rectangle of a window of that size.
     static View Of(const Camera& camera, float width, float height);
@@ -51,36 +58,47 @@ public:
     Quality quality() const { return quality_; }
 
 private:
-    void DrawSky(const View& view, const Lighting& lighting);
     // Every mesh instance of the world into list_.
     void Gather(const World& world, float time);
-    // list_'s selection, batch by batch.
-    void DrawSelected();
+    // list_'s selection, batch by batch; without textures for depth only.
+    void DrawSelected(bool textured);
+    // The sun's shadow maps for this view; the number of cascades drawn (0: none).
+    int DrawShadows(const View& view, const Palette& palette);
+
+    // The uniforms the lit fragment shader reads, in the world's and the model's program.
+    struct LitUniforms {
+        GLint viewProj, eye, viewForward, skyAmbient, groundAmbient, fog, shadow, shadowOffset, cascades,
+            cascadeSplit, shadowRange, shadowTexel, shadowTaps;
+        PaletteUniforms palette;
+        static LitUniforms Of(const gl::Shader& shader);
+    };
+    // The frame's light, haze and shadow maps into the program in use.
+    void SetLight(const LitUniforms& u, const View& view, const Lighting& lighting, const Palette& palette,
+                  int cascades) const;
+
     // The model pass (world_renderer_models.cpp): the models the frustum touches.
     bool InitModels(std::string& error);
-    void DrawModels(const World& world, const View& view, const Lighting& lighting, const Frustum& frustum,
-                    float time);
+    void DrawModels(const World& world, const View& view, const Lighting& lighting, const Palette& palette,
+                    const Frustum& frustum, int cascades, float time);
     void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time);
     void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time);
     void DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world, bool skinned,
                        int paintSlot, const Material& paint);
 
     Quality quality_ = Quality::Medium;
-    gl::Shader lit_, sky_;
+    gl::Shader lit_, depth_;
+    Sky sky_;
+    gl::ShadowMap shadows_;
+    std::array<ShadowCascade, kMaxCascades> cascades_{};
     std::array<std::unique_ptr<gl::Mesh>, 5> meshes_;
-    TextureLibrary textures_;
-    GLuint skyVao_ = 0;
-    struct {
-        GLint viewProj, lightDir, lightColour, skyAmbient, groundAmbient, fogColour, fog, eye;
-    } u_{};
-    struct {
-        GLint inverse, eye, top, horizon, ground;
-    } s_{};
+    TextureLibrary textures_{TextureLibrary::Colour::Srgb};
+    LitUniforms u_{};
+    GLint depthViewProj_ = -1;
     std::vector<FigurePart> parts_;  // reused each frame
     gl::Shader model_;
+    LitUniforms modelLight_{};
     struct {
-        GLint model, normal, viewProj, colour, tiling, skinned, joints, lightDir, lightColour, skyAmbient,
-            groundAmbient, fogColour, fog, eye;
+        GLint model, normal, colour, tiling, skinned, joints;
     } m_{};
     gl::ModelLibrary models_;
     std::vector<glm::mat4> jointMatrices_;  // reused each frame

@@ -1,7 +1,9 @@
 // The world renderer's model pass: each primitive of a model mesh with its
 // material's colour, picture and vertex colours (or the paint on its paint
-// slot), skinned by the mesh's joint matrices when it has a skin, lit as the
-// instanced pass lights the primitives. Meshes the view cannot see are left out.
+// slot), skinned by the mesh's joint matrices when it has a skin, lit and
+// shadowed by the same fragment shader as the instanced pass, so models and
+// primitives share the linear colour, tone curve, ambient and haze. Meshes
+// the view cannot see are left out.
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -9,66 +11,11 @@
 #include "platform/core/world.h"
 #include "platform/model/model_mesh.h"
 #include "platform/render/world_renderer.h"
+#include "platform/render/world_shaders.h"
 
 namespace hs {
 
 namespace {
-
-const char* kModelVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColour;
-layout(location = 4) in vec4 aJoints;
-layout(location = 5) in vec4 aWeights;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-uniform mat4 uViewProj;
-uniform float uTiling;
-uniform int uSkinned;
-uniform mat4 uJoints[32];
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vColour;
-void main() {
-    mat4 skin = mat4(1.0);
-    if (uSkinned != 0)
-        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
-    vec4 world = uModel * (skin * vec4(aPos, 1.0));
-    vWorld = world.xyz;
-    vNormal = uNormal * (mat3(skin) * aNormal);
-    vUv = aUv * uTiling;
-    vColour = aColour.rgb;
-    gl_Position = uViewProj * world;
-}
-)";
-
-const char* kModelFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vColour;
-uniform sampler2D uTexture;
-uniform vec3 uColour;
-uniform vec3 uLightDir;
-uniform vec3 uLightColour;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uFogColour;
-uniform vec2 uFog;
-uniform vec3 uEye;
-out vec4 outColour;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 albedo = uColour * vColour * texture(uTexture, vUv).rgb;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 light = ambient + uLightColour * max(dot(n, -uLightDir), 0.0);
-    float fog = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    outColour = vec4(mix(albedo * light, uFogColour, fog), 1.0);
-}
-)";
 
 void SetVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 
@@ -83,30 +30,17 @@ bool Visible(const Frustum& f, const ModelMeshData& mesh, const glm::mat4& world
 }  // namespace
 
 bool WorldRenderer::InitModels(std::string& error) {
-    if (!model_.Build(kModelVertex, kModelFragment, error)) return false;
-    m_ = {model_.Uniform("uModel"),       model_.Uniform("uNormal"),      model_.Uniform("uViewProj"),
-          model_.Uniform("uColour"),      model_.Uniform("uTiling"),      model_.Uniform("uSkinned"),
-          model_.Uniform("uJoints"),      model_.Uniform("uLightDir"),    model_.Uniform("uLightColour"),
-          model_.Uniform("uSkyAmbient"),  model_.Uniform("uGroundAmbient"), model_.Uniform("uFogColour"),
-          model_.Uniform("uFog"),         model_.Uniform("uEye")};
+    if (!model_.Build(shaders::kModelVertex, shaders::kLitFragment, error)) return false;
+    modelLight_ = LitUniforms::Of(model_);
+    m_ = {model_.Uniform("uModel"),  model_.Uniform("uNormal"),  model_.Uniform("uColour"),
+          model_.Uniform("uTiling"), model_.Uniform("uSkinned"), model_.Uniform("uJoints")};
     return true;
 }
 
-void WorldRenderer::DrawModels(const World& world, const View& v, const Lighting& l, const Frustum& frustum,
-                               float time) {
+void WorldRenderer::DrawModels(const World& world, const View& v, const Lighting& l, const Palette& palette,
+                               const Frustum& frustum, int cascades, float time) {
     model_.Use();
-    const glm::mat4 viewProj = v.projection * v.view;
-    glUniformMatrix4fv(m_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    SetVec3(m_.lightDir, glm::normalize(l.direction));
-    SetVec3(m_.lightColour, l.color);
-    SetVec3(m_.skyAmbient, l.environment.ambient);
-    SetVec3(m_.groundAmbient, l.environment.ambient * 0.6f);
-    SetVec3(m_.fogColour, l.environment.fogColor);
-    if (v.fog)
-        glUniform2f(m_.fog, l.environment.fogStart, l.environment.fogEnd);
-    else
-        glUniform2f(m_.fog, 1e9f, 2e9f);
-    SetVec3(m_.eye, v.eye);
+    SetLight(modelLight_, v, l, palette, cascades);
     // Models without vertex colours read white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
     world.ForEachLive<ModelMesh>([&](ModelMesh& m) { DrawModel(m, frustum, time); });
@@ -133,7 +67,7 @@ void WorldRenderer::DrawModelMesh(const Model& model, const ModelMeshData& mesh,
         const gl::Texture* texture = mat && mat->image >= 0 ? &models_.ForImage(model.images[size_t(mat->image)])
                                                             : &textures_.Pattern(TexturePattern::None);
         if (k >= 0 && k == paintSlot) {
-            colour *= paint.color;
+            colour *= LinearColour(paint.color);
             if (paint.picture || paint.pattern != TexturePattern::None) {
                 texture = &textures_.ForMaterial(paint);
                 tiling = paint.tiling;

@@ -37,6 +37,9 @@ TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
         {R"({"interfaceScale": 0.1})", "interfaceScale: expected a number from 0.5 to 2, got 0.1"},
         {R"({"masterVolume": 0, "pauseOnFocusLoss": 1})",
          "pauseOnFocusLoss: expected true or false, got 1"},
+        {R"({"quality": "ultra"})", "quality: expected one of auto, low, medium, high, got \"ultra\""},
+        {R"({"quality": 2})", "quality: expected one of auto, low, medium, high, got 2"},
+        {R"({"gles": "on"})", "gles: expected true or false, got \"on\""},
         {R"([])", "expected an object of settings, got []"},
     };
     for (const Case& c : cases) {
@@ -101,6 +104,8 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
     p->frameRateText = label("FrameRate");
     p->scaleText = label("Scale");
     p->pauseText = label("Pause");
+    p->qualityText = label("Quality");
+    p->rendererText = label("Renderer");
     auto* music = world().CreateObject("Music", panel)->AddComponent<Slider>();
     p->musicSlider = music;
     panel->SetActive(true);
@@ -124,9 +129,21 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
                                                 "Interface size: 75%", "Interface size: 100%"}));
     p->TogglePauseOnFocusLoss();
     EXPECT_EQ(p->pauseText->text, "Pause when away: Off");
+    // The quality starts unchosen ("auto" until measured), then cycles.
+    EXPECT_EQ(p->qualityText->text, "Picture: Auto");
+    std::vector<std::string> qualities;
+    for (int i = 0; i < 4; ++i) {
+        p->NextQuality();
+        qualities.push_back(p->qualityText->text);
+    }
+    EXPECT_EQ(qualities, (std::vector<std::string>{"Picture: Low", "Picture: Medium", "Picture: High", "Picture: Low"}));
+    EXPECT_EQ(lent->get().quality, "low");
+    p->ToggleGles();
+    EXPECT_EQ(p->rendererText->text, "Renderer: GL ES");
+    EXPECT_TRUE(lent->get().gles);
     p->SetMusicVolume(0.4f);
     EXPECT_FLOAT_EQ(lent->get().musicVolume, 0.4f);
-    EXPECT_EQ(changes, 11);
+    EXPECT_EQ(changes, 16);
 
     // A change made elsewhere while the panel is open (F11) shows on the next frame.
     p->fullscreenText = label("Fullscreen");
