@@ -17,7 +17,10 @@ HS_REGISTER(DogWalk, Component) {
 }
 
 void DogWalk::OnTriggerEnter(Object& other) {
-    if (other.tag() != tags::kDogWalk) return;
+    // Only the waypoint it is heading for counts: the dog runs a little past
+    // the one it reached and steps back into it while it stands, and a loop
+    // waypoint it passes on the way is not its turn yet.
+    if (other.tag() != tags::kDogWalk || !(WalkPlaces.at(size_t(i)) == &other)) return;
     Require<Animation>(*Dog).CrossFade(idle);
     LogLine("a");
     if (i < int32_t(WalkPlaces.size()) - 1)

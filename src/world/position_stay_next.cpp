@@ -28,10 +28,15 @@ void PositionStayNext::OnTriggerEnter(hs::Object& other) {
         Enables();
         Disables();
     } else {
+        // Only a waiting walker is sent off: one already on its way keeps its
+        // course, so walking in again does not send it back to Destination2
+        // (level 14's dog would start its loop over at every visit).
         NavMeshTest& walker = Require<NavMeshTest>(*Person2);
-        walker.Destination = Destination2;
-        walker.SetEnabled(true);
-        Require<hs::NavMeshAgent>(*Person2).SetEnabled(true);
+        if (!walker.enabled()) {
+            walker.Destination = Destination2;
+            walker.SetEnabled(true);
+            Require<hs::NavMeshAgent>(*Person2).SetEnabled(true);
+        }
     }
     temp = &other;
     StartRoutine(SetPosition());

@@ -2,7 +2,8 @@
 // An arrival spot, waiting for the body whose object is named `name` (any
 // tag). When the player is awaited (PlayerOn), its arrival gives back the
 // on-screen joystick and applies the two object lists; otherwise the arrival
-// sends Person2 off to Destination2. Either way the arrival is turned, 2 s
+// sends Person2 off to Destination2 if it is still waiting (its walker
+// switched off). Either way the arrival is turned, 2 s
 // later, to face the way the spot faces; a later arrival within those 2 s
 // replaces it, so both sequences turn the later one.
 #include <string>
