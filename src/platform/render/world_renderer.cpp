@@ -137,7 +137,7 @@ void WorldRenderer::DrawSelected(bool textured) {
     }
 }
 
-int WorldRenderer::DrawShadows(const View& v, const Palette& palette) {
+int WorldRenderer::DrawShadows(const World& world, const View& v, const Palette& palette, float time) {
     const QualityLevel& q = LevelOf(quality_);
     if (!v.shadows || q.cascades == 0 || palette.sunDir.y <= 0) return 0;
     cascades_ = FitCascades({v.view, v.projection, v.nearClip, v.farClip}, -palette.sunDir, q.shadowRange,
@@ -164,6 +164,8 @@ int WorldRenderer::DrawShadows(const View& v, const Palette& palette) {
         glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(cascade.viewProj));
         list_.Select(Frustum(cascade.viewProj), reach, /*castersOnly=*/true);
         DrawSelected(false);
+        DrawModelCasters(world, cascade.viewProj, time);
+        depth_.Use();
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -177,7 +179,7 @@ void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, f
     Gather(world, time);
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);  // counter-clockwise seen from outside, in a left-handed world
-    const int cascades = DrawShadows(v, palette);
+    const int cascades = DrawShadows(world, v, palette, time);
 
     const Rect& r = v.viewport;
     glViewport(GLint(r.x), GLint(r.y), GLsizei(r.w), GLsizei(r.h));

@@ -63,7 +63,7 @@ private:
     // list_'s selection, batch by batch; without textures for depth only.
     void DrawSelected(bool textured);
     // The sun's shadow maps for this view; the number of cascades drawn (0: none).
-    int DrawShadows(const View& view, const Palette& palette);
+    int DrawShadows(const World& world, const View& view, const Palette& palette, float time);
 
     // The uniforms the lit fragment shader reads, in the world's and the model's program.
     struct LitUniforms {
@@ -76,14 +76,20 @@ private:
     void SetLight(const LitUniforms& u, const View& view, const Lighting& lighting, const Palette& palette,
                   int cascades) const;
 
-    // The model pass (world_renderer_models.cpp): the models the frustum touches.
+    // The model pass (world_renderer_models.cpp): the models the frustum
+    // touches, lit, or as shadow casters into a cascade (depth only).
+    struct ModelUniforms {
+        GLint model, normal, colour, tiling, skinned, joints;
+        bool textured;
+    };
     bool InitModels(std::string& error);
     void DrawModels(const World& world, const View& view, const Lighting& lighting, const Palette& palette,
                     const Frustum& frustum, int cascades, float time);
-    void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time);
-    void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time);
+    void DrawModelCasters(const World& world, const glm::mat4& viewProj, float time);
+    void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time, const ModelUniforms& u);
+    void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time, const ModelUniforms& u);
     void DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world, bool skinned,
-                       int paintSlot, const Material& paint);
+                       int paintSlot, const Material& paint, const ModelUniforms& u);
 
     Quality quality_ = Quality::Medium;
     gl::Shader lit_, depth_;
@@ -95,11 +101,10 @@ private:
     LitUniforms u_{};
     GLint depthViewProj_ = -1;
     std::vector<FigurePart> parts_;  // reused each frame
-    gl::Shader model_;
+    gl::Shader model_, modelDepth_;
     LitUniforms modelLight_{};
-    struct {
-        GLint model, normal, colour, tiling, skinned, joints;
-    } m_{};
+    ModelUniforms m_{}, md_{};
+    GLint modelDepthViewProj_ = -1;
     gl::ModelLibrary models_;
     std::vector<glm::mat4> jointMatrices_;  // reused each frame
     DrawList list_;

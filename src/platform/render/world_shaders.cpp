@@ -204,6 +204,24 @@ out vec4 outColour;
 void main() { outColour = vec4(1.0); }
 )";
 
+// A model's primitive as a shadow caster (with kDepthFragment).
+const char* const kModelDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform int uSkinned;
+uniform mat4 uJoints[32];
+void main() {
+    mat4 skin = mat4(1.0);
+    if (uSkinned != 0)
+        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    gl_Position = uViewProj * (uModel * (skin * vec4(aPos, 1.0)));
+}
+)";
+
 // A triangle over the whole viewport; each pixel finds its view ray. It is
 // drawn after the surfaces, at the far plane, so only the open sky is shaded.
 const char* const kSkyVertex = R"(

@@ -10,6 +10,7 @@ extern const char* const kLitFragment;
 extern const char* const kModelVertex;  // with kLitFragment
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
+extern const char* const kModelDepthVertex;  // with kDepthFragment
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kScreenVertex;
