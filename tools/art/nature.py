@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lib import export, plants  # noqa: E402
 
 export.new_scene()
-for node, at in ((plants.tree('Tree'), -6), (plants.tree('TreeTall', height=6.0, crown=1.5, seed=4, leaf='grassdark'), -2),
+for node, at in ((plants.tree('Tree'), -6), (plants.tree('TreeTall', height=6.0, crown=1.5, variant=4, leaf='grassdark'), -2),
                  (plants.bush('Bush'), 2), (plants.hedge('Hedge'), 6)):
     node.location.x = 0  # every model at the origin: scenes place them
 export.write('nature.glb')

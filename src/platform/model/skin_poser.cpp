@@ -20,10 +20,10 @@ int UpAxis(const Model& m, int node) {
 
 }  // namespace
 
-bool SkinPoser::Bind(const Model& model, int meshNode, unsigned seed) {
+bool SkinPoser::Bind(const Model& model, int meshNode, unsigned faceBeat) {
     model_ = &model;
     node_ = meshNode;
-    seed_ = seed;
+    faceBeat_ = faceBeat;
     clipName_ = nullptr;
     clip_ = previous_ = shown_ = -1;
     if (meshNode < 0 || model.nodes[size_t(meshNode)].skin < 0) {
@@ -39,8 +39,8 @@ bool SkinPoser::Bind(const Model& model, int meshNode, unsigned seed) {
 
 void SkinPoser::Face(float t, bool talking) {
     // A blink of 0.14 s every 3.1 to 4.6 s, each face on its own beat.
-    const float period = 3.1f + float(seed_ % 7) * 0.25f;
-    const float at = std::fmod(t + float(seed_ % 13) * 0.37f, period);
+    const float period = 3.1f + float(faceBeat_ % 7) * 0.25f;
+    const float at = std::fmod(t + float(faceBeat_ % 13) * 0.37f, period);
     if (eyes_ >= 0 && at < 0.14f) pose_[size_t(eyes_)].scale[eyesAxis_] *= 0.12f;
     if (mouth_ >= 0) {
         const float open = talking ? 0.5f + 0.5f * std::abs(std::sin(t * 11.0f) * std::sin(t * 4.3f + 1.0f)) : 0.0f;

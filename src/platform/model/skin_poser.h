@@ -22,7 +22,7 @@ class Animator;
 class SkinPoser {
 public:
     // Binds the poser to a skinned mesh node; false when the node has no skinned mesh.
-    bool Bind(const Model& model, int meshNode, unsigned seed);
+    bool Bind(const Model& model, int meshNode, unsigned faceBeat);
     // The joint matrices at game time `t` (seconds): `animator` and `player`
     // may be null, `clipOverride` (may be empty) names a clip to show instead.
     void Pose(const Animator* animator, const Animation* player, const std::string& clipOverride, bool talking,
@@ -33,7 +33,7 @@ private:
 
     const Model* model_ = nullptr;
     int node_ = -1, eyes_ = -1, mouth_ = -1, eyesAxis_ = 1, mouthAxis_ = 1;
-    unsigned seed_ = 0;
+    unsigned faceBeat_ = 0;  // staggers this face's blinks from the others'
     const std::string* clipName_ = nullptr;
     int clip_ = -1, previous_ = -1, shown_ = -1;
     float phase_ = 0, previousPhase_ = 0, fadeStart_ = -1e9f;

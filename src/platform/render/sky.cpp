@@ -17,11 +17,11 @@ const glm::vec2 kWind{0.0016f, 0.0007f};
 
 }  // namespace
 
-Pixels CloudPixels(int size, uint32_t seed) {
+Pixels CloudPixels(int size, uint32_t variant) {
     // Value noise on lattices of 4, 8, 16 and 32 cells across, each wrapping
     // at the edge, summed with halving weights.
-    auto hash = [seed](uint32_t x, uint32_t y) {
-        uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
+    auto hash = [variant](uint32_t x, uint32_t y) {
+        uint32_t h = x * 374761393u + y * 668265263u + variant * 2246822519u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
     };

@@ -26,6 +26,6 @@ private:
 };
 
 // Tiling noise in the red channel, soft blobs of a few sizes: the clouds.
-Pixels CloudPixels(int size, uint32_t seed);
+Pixels CloudPixels(int size, uint32_t variant);
 
 }  // namespace hs

@@ -6,8 +6,8 @@ import random
 from . import shapes as s
 
 
-def tree(name, height=4.6, crown=1.7, seed=1, leaf='leaf'):
-    rnd = random.Random(seed)
+def tree(name, height=4.6, crown=1.7, variant=1, leaf='leaf'):
+    rnd = random.Random(variant)
     trunk = s.lathe('trunk', [(0.26, 0), (0.2, 0.25), (0.16, height * 0.55), (0.11, height * 0.75), (0.0, height * 0.76)],
                     material='bark', segments=10)
     blobs = [s.sphere('crown', crown, (0, 0, height - crown * 0.6), leaf, scale=(1, 1, 0.88), segments=14, rings=9)]
@@ -20,8 +20,8 @@ def tree(name, height=4.6, crown=1.7, seed=1, leaf='leaf'):
     return s.group(name, [s.join(name + 'Mesh', [trunk] + blobs)])
 
 
-def bush(name, radius=0.6, seed=2):
-    rnd = random.Random(seed)
+def bush(name, radius=0.6, variant=2):
+    rnd = random.Random(variant)
     parts = []
     for k in range(4):
         a = 2 * math.pi * k / 4
