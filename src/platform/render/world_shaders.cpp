@@ -47,16 +47,9 @@ vec3 Display(vec3 c) {
 }
 )";
 
-}  // namespace
-
-const char* const kLitVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 9) in float aOcclusion;
-layout(location = 10) in mat4 iModel;
-layout(location = 14) in vec4 iColour;
-uniform mat4 uViewProj;
+// What both lit vertex shaders hand the lit fragment shader, and where a
+// point falls in each shadow cascade.
+const char* const kLitOutputs = R"(
 uniform mat4 uShadow[2];       // world to each cascade's map
 uniform vec2 uShadowOffset;    // metres along the normal each cascade's sample moves
 uniform int uCascades;
@@ -67,6 +60,23 @@ out vec3 vColour;
 out float vOcclusion;
 out vec3 vShadow0;
 out vec3 vShadow1;
+// Sampling the shadow a little off the surface keeps it from shadowing itself.
+void ShadowCoords(vec3 world, vec3 n) {
+    vShadow0 = (uShadow[0] * vec4(world + n * uShadowOffset.x, 1.0)).xyz;
+    vShadow1 = uCascades > 1 ? (uShadow[1] * vec4(world + n * uShadowOffset.y, 1.0)).xyz : vec3(0.0);
+}
+)";
+
+}  // namespace
+
+static const std::string kLitVertexSource = std::string(kLitOutputs) + R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 9) in float aOcclusion;
+layout(location = 10) in mat4 iModel;
+layout(location = 14) in vec4 iColour;
+uniform mat4 uViewProj;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
@@ -77,9 +87,7 @@ void main() {
     vUv = aUv * iColour.w;
     vColour = iColour.rgb;
     vOcclusion = aOcclusion;
-    // Sampling the shadow a little off the surface keeps it from shadowing itself.
-    vShadow0 = (uShadow[0] * vec4(world.xyz + n * uShadowOffset.x, 1.0)).xyz;
-    vShadow1 = uCascades > 1 ? (uShadow[1] * vec4(world.xyz + n * uShadowOffset.y, 1.0)).xyz : vec3(0.0);
+    ShadowCoords(world.xyz, n);
     gl_Position = uViewProj * world;
 }
 )";
@@ -87,7 +95,7 @@ void main() {
 // A model's primitive: one draw of its own buffers, skinned by up to 32
 // joints when it has a skin, feeding the same lit fragment shader as the
 // instanced surfaces. Its colour is the material's times the vertex colour.
-const char* const kModelVertex = R"(
+static const std::string kModelVertexSource = std::string(kLitOutputs) + R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -101,16 +109,6 @@ uniform vec3 uColour;
 uniform float uTiling;
 uniform int uSkinned;
 uniform mat4 uJoints[32];
-uniform mat4 uShadow[2];
-uniform vec2 uShadowOffset;
-uniform int uCascades;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vColour;
-out float vOcclusion;
-out vec3 vShadow0;
-out vec3 vShadow1;
 void main() {
     mat4 skin = mat4(1.0);
     if (uSkinned != 0)
@@ -123,11 +121,13 @@ void main() {
     vUv = aUv * uTiling;
     vColour = uColour * aColour.rgb;
     vOcclusion = 1.0;
-    vShadow0 = (uShadow[0] * vec4(world.xyz + n * uShadowOffset.x, 1.0)).xyz;
-    vShadow1 = uCascades > 1 ? (uShadow[1] * vec4(world.xyz + n * uShadowOffset.y, 1.0)).xyz : vec3(0.0);
+    ShadowCoords(world.xyz, n);
     gl_Position = uViewProj * world;
 }
 )";
+
+const char* const kLitVertex = kLitVertexSource.c_str();
+const char* const kModelVertex = kModelVertexSource.c_str();
 
 static const std::string kLitFragmentSource = std::string(kColourFunctions) + R"(
 in vec3 vWorld;
