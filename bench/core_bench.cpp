@@ -115,14 +115,18 @@ void EngineFrames(benchmark::State& state, bool timedResets) {
         bareSeconds += BareFrames(timedResets);
         state.ResumeTiming();
     }
-    double perObjectFrame = engineSeconds / double(state.iterations()) / (double(kObjects) * kFrames);
+    double perObjectFrame =
+        engineSeconds / double(state.iterations()) / (double(kObjects) * kFrames);
     state.counters["ns_per_object_frame"] = perObjectFrame * 1e9;
-    state.counters["bare_ns_per_object_frame"] = bareSeconds / double(state.iterations()) / (double(kObjects) * kFrames) * 1e9;
+    state.counters["bare_ns_per_object_frame"] =
+        bareSeconds / double(state.iterations()) / (double(kObjects) * kFrames) * 1e9;
     state.counters["ratio_to_bare"] = engineSeconds / bareSeconds;
 }
 
 void BM_FramePerObject(benchmark::State& state) { EngineFrames<Ticker>(state, false); }
-void BM_FramePerObjectWithSequence(benchmark::State& state) { EngineFrames<SequencedTicker>(state, true); }
+void BM_FramePerObjectWithSequence(benchmark::State& state) {
+    EngineFrames<SequencedTicker>(state, true);
+}
 
 void BM_DurableSavedKeyWrite(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "hearthside-bench-store";

@@ -26,7 +26,8 @@ constexpr const char* kLevelScene = "Day_Scene";
 constexpr double kDt = 1.0 / 60;
 
 struct Seconds {
-    double wall = 0, cpu = 0;  // cpu: this thread's, which other work on a busy machine does not inflate
+    double wall = 0,
+           cpu = 0;  // cpu: this thread's, which other work on a busy machine does not inflate
     Seconds& operator+=(const Seconds& o) {
         wall += o.wall;
         cpu += o.cpu;
@@ -43,7 +44,8 @@ Seconds SecondsOf(auto&& fn) {
     const auto wall0 = std::chrono::steady_clock::now();
     const double cpu0 = cpuNow();
     fn();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count(), cpuNow() - cpu0};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count(),
+            cpuNow() - cpu0};
 }
 
 // The game's assets but for the baked navigation surfaces, so that every
@@ -64,9 +66,11 @@ void BM_LevelOpenBakedVsBuilt(benchmark::State& state) {
     Seconds baked, built;
     for (auto _ : state) {
         for (bool useBake : {true, false}) {
-            Engine engine(EngineConfig{useBake ? std::filesystem::path(HEARTHSIDE_ASSETS_DIR) : unbaked, {}});
+            Engine engine(
+                EngineConfig{useBake ? std::filesystem::path(HEARTHSIDE_ASSETS_DIR) : unbaked, {}});
             (useBake ? baked : built) += SecondsOf([&] {
-                if (!engine.LoadSceneNow(kLevelScene)) state.SkipWithError("the level scene refused");
+                if (!engine.LoadSceneNow(kLevelScene))
+                    state.SkipWithError("the level scene refused");
                 engine.Frame(kDt);
             });
         }
@@ -83,7 +87,8 @@ BENCHMARK(BM_LevelOpenBakedVsBuilt)->Unit(benchmark::kMillisecond)->Iterations(5
 
 void BM_WholeGameScript(benchmark::State& state) {
     Log::Get().SetEcho(false);
-    const auto script = std::filesystem::path(HEARTHSIDE_ASSETS_DIR).parent_path() / "tests/scenarios/levels/full-game.scn";
+    const auto script = std::filesystem::path(HEARTHSIDE_ASSETS_DIR).parent_path() /
+                        "tests/scenarios/levels/full-game.scn";
     const auto data = std::filesystem::temp_directory_path() / "hs-bench-full-game";
     Seconds played;
     double gameSeconds = 0;
@@ -93,7 +98,8 @@ void BM_WholeGameScript(benchmark::State& state) {
         Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, data});
         std::ostringstream out, err;
         int rc = 0;
-        played += SecondsOf([&] { rc = scenario::RunScenarioFrom(engine, std::nullopt, script, kDt, out, err); });
+        played += SecondsOf(
+            [&] { rc = scenario::RunScenarioFrom(engine, std::nullopt, script, kDt, out, err); });
         if (rc != 0) state.SkipWithError("the whole-game script failed");
         gameSeconds += engine.time().unscaledTime();
     }

@@ -41,16 +41,18 @@ struct Box {
 std::vector<Box> LevelBoxes() {
     std::vector<Box> boxes{{{0, -0.5f, 0}, {kWidth, 1, kDepth}, true}};
     std::mt19937 rng(6);
-    std::uniform_real_distribution<float> x(-kWidth / 2 + 10, kWidth / 2 - 10), z(-kDepth / 2 + 10, kDepth / 2 - 10),
-        w(2, 8);
-    for (int i = 0; i < kObstacles; ++i) boxes.push_back({{x(rng), 1.5f, z(rng)}, {w(rng), 3, w(rng)}, false});
+    std::uniform_real_distribution<float> x(-kWidth / 2 + 10, kWidth / 2 - 10),
+        z(-kDepth / 2 + 10, kDepth / 2 - 10), w(2, 8);
+    for (int i = 0; i < kObstacles; ++i)
+        boxes.push_back({{x(rng), 1.5f, z(rng)}, {w(rng), 3, w(rng)}, false});
     return boxes;
 }
 
 // Points on the ground for starts and destinations, the same every run.
 std::vector<Vec3> GroundPoints(int n, unsigned start) {
     std::mt19937 rng(start);
-    std::uniform_real_distribution<float> x(-kWidth / 2 + 5, kWidth / 2 - 5), z(-kDepth / 2 + 5, kDepth / 2 - 5);
+    std::uniform_real_distribution<float> x(-kWidth / 2 + 5, kWidth / 2 - 5),
+        z(-kDepth / 2 + 5, kDepth / 2 - 5);
     std::vector<Vec3> points;
     for (int i = 0; i < n; ++i) points.emplace_back(x(rng), 0, z(rng));
     return points;
@@ -238,12 +240,14 @@ void BM_RawCrowdUpdate30(benchmark::State& state) {
             for (int i = 0; i < kAgents; ++i) {
                 dtPolyRef ref = 0;
                 float at[3];
-                raw.query->findNearestPoly(&goals[i].x, crowd->getQueryHalfExtents(), crowd->getFilter(0), &ref, at);
+                raw.query->findNearestPoly(&goals[i].x, crowd->getQueryHalfExtents(),
+                                           crowd->getFilter(0), &ref, at);
                 crowd->requestMoveTarget(i, ref, at);
             }
         }
         crowd->update(1.0f / 60, nullptr);
-        for (int i = 0; i < kAgents; ++i) std::memcpy(&positions[3 * i], crowd->getAgent(i)->npos, sizeof(float) * 3);
+        for (int i = 0; i < kAgents; ++i)
+            std::memcpy(&positions[3 * i], crowd->getAgent(i)->npos, sizeof(float) * 3);
         benchmark::DoNotOptimize(positions);
     }
 }

@@ -36,7 +36,9 @@ const Vec3 kTriggerSize(2, 10, 4);
 Vec3 BodyStart(int i) { return {-kEnd + float(i * 7 % 100), float(i / 50), float(i % 50)}; }
 Vec3 TriggerCentre(int i, int j) { return {-47.5f + 5 * float(i), 4.5f, 2 + 5 * float(j)}; }
 // Turns a body back at the end of its lane.
-float Bounced(float x, float vx) { return (x > kEnd && vx > 0) || (x < -kEnd && vx < 0) ? -vx : vx; }
+float Bounced(float x, float vx) {
+    return (x > kEnd && vx > 0) || (x < -kEnd && vx < 0) ? -vx : vx;
+}
 
 double Seconds(auto&& fn) {
     auto t0 = std::chrono::steady_clock::now();
@@ -68,7 +70,8 @@ public:
         }
     }
     void Bounce() {
-        for (Rigidbody* rb : bodies_) rb->velocity.x = Bounced(rb->object().position().x, rb->velocity.x);
+        for (Rigidbody* rb : bodies_)
+            rb->velocity.x = Bounced(rb->object().position().x, rb->velocity.x);
     }
     void Step() { physics_.FixedStep(Time::kFixedStep); }
     // Trigger events heard by the volumes so far (each one is heard by the body too).
@@ -95,7 +98,9 @@ private:
 class GhostScene {
 public:
     GhostScene()
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_), box_(ToBt(kTriggerSize * 0.5f)),
+        : dispatcher_(&config_),
+          world_(&dispatcher_, &broadphase_, &solver_, &config_),
+          box_(ToBt(kTriggerSize * 0.5f)),
           sphere_(kRadius) {
         world_.setGravity(btVector3(0, 0, 0));
         broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
@@ -103,10 +108,12 @@ public:
             for (int j = 0; j < kTriggersZ; ++j) {
                 auto ghost = std::make_unique<btPairCachingGhostObject>();
                 ghost->setCollisionShape(&box_);
-                ghost->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(TriggerCentre(i, j))));
+                ghost->setWorldTransform(
+                    btTransform(btQuaternion::getIdentity(), ToBt(TriggerCentre(i, j))));
                 ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-                world_.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
-                                          btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger);
+                world_.addCollisionObject(
+                    ghost.get(), btBroadphaseProxy::SensorTrigger,
+                    btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger);
                 ghosts_.push_back(std::move(ghost));
             }
         inside_.resize(ghosts_.size());
@@ -136,16 +143,19 @@ public:
         world_.stepSimulation(kStep, 0);
         for (size_t g = 0; g < ghosts_.size(); ++g) {
             now_.clear();
-            btBroadphasePairArray& pairs = ghosts_[g]->getOverlappingPairCache()->getOverlappingPairArray();
+            btBroadphasePairArray& pairs =
+                ghosts_[g]->getOverlappingPairCache()->getOverlappingPairArray();
             for (int p = 0; p < pairs.size(); ++p) {
-                btBroadphasePair* pair = world_.getPairCache()->findPair(pairs[p].m_pProxy0, pairs[p].m_pProxy1);
+                btBroadphasePair* pair =
+                    world_.getPairCache()->findPair(pairs[p].m_pProxy0, pairs[p].m_pProxy1);
                 if (!pair || !pair->m_algorithm) continue;
                 manifolds_.resize(0);
                 pair->m_algorithm->getAllContactManifolds(manifolds_);
                 for (int m = 0; m < manifolds_.size(); ++m) {
                     const btPersistentManifold* manifold = manifolds_[m];
-                    const btCollisionObject* other =
-                        manifold->getBody0() == ghosts_[g].get() ? manifold->getBody1() : manifold->getBody0();
+                    const btCollisionObject* other = manifold->getBody0() == ghosts_[g].get()
+                                                         ? manifold->getBody1()
+                                                         : manifold->getBody0();
                     bool touching = false;
                     for (int k = 0; k < manifold->getNumContacts() && !touching; ++k)
                         touching = manifold->getContactPoint(k).getDistance() < 0;

@@ -12,9 +12,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/ui_painter.h"
-#include "platform/ui/ui_motion.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_motion.h"
 #include "platform/ui/ui_rect.h"
 
 namespace hs {
@@ -99,12 +99,12 @@ bool ReferenceRenderer::Init(std::string& error) {
     if (!batch_.Init(error) || !lit_.Build(kLitVertex, kLitFragment, error) ||
         !sky_.Build(kSkyVertex, kSkyFragment, error))
         return false;
-    u_ = {lit_.Uniform("uModel"),      lit_.Uniform("uNormal"),      lit_.Uniform("uViewProj"),
-          lit_.Uniform("uColour"),     lit_.Uniform("uTiling"),      lit_.Uniform("uLightDir"),
+    u_ = {lit_.Uniform("uModel"),       lit_.Uniform("uNormal"),     lit_.Uniform("uViewProj"),
+          lit_.Uniform("uColour"),      lit_.Uniform("uTiling"),     lit_.Uniform("uLightDir"),
           lit_.Uniform("uLightColour"), lit_.Uniform("uSkyAmbient"), lit_.Uniform("uGroundAmbient"),
-          lit_.Uniform("uFogColour"),  lit_.Uniform("uFog"),         lit_.Uniform("uEye")};
-    s_ = {sky_.Uniform("uInverse"), sky_.Uniform("uEye"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon"),
-          sky_.Uniform("uGround")};
+          lit_.Uniform("uFogColour"),   lit_.Uniform("uFog"),        lit_.Uniform("uEye")};
+    s_ = {sky_.Uniform("uInverse"), sky_.Uniform("uEye"), sky_.Uniform("uTop"),
+          sky_.Uniform("uHorizon"), sky_.Uniform("uGround")};
     for (int k = 0; k < int(meshes_.size()); ++k) {
         meshes_[size_t(k)] = std::make_unique<gl::Mesh>();
         meshes_[size_t(k)]->Upload(BuildPrimitive(Primitive(k)));
@@ -129,9 +129,11 @@ void ReferenceRenderer::Render(Engine& engine, const UiLayout& layout, const Eve
     const MiniMap* map = world.FindObjectOfType<MiniMap>();
     if (map && (!map->enabled() || !map->followed())) map = nullptr;
     const UiRect* mapPlace = map ? map->object().GetComponent<UiRect>() : nullptr;
-    const Rect mapRect =
-        mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : Renderer::MapRect(w, h, layout.scale());
-    if (map) DrawWorld(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting, t);
+    const Rect mapRect = mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale())
+                                  : Renderer::MapRect(w, h, layout.scale());
+    if (map)
+        DrawWorld(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting,
+                  t);
 
     // The interface as the game draws it, without motion: the text font
     // stands in for the icon font, so no icons are drawn.
@@ -168,7 +170,8 @@ void ReferenceRenderer::DrawMesh(Primitive shape, const glm::mat4& model, const 
     meshes_[size_t(shape)]->Draw();
 }
 
-void ReferenceRenderer::DrawWorld(const World& world, const View& v, const Lighting& l, float time) {
+void ReferenceRenderer::DrawWorld(const World& world, const View& v, const Lighting& l,
+                                  float time) {
     const Rect& r = v.viewport;
     glViewport(GLint(r.x), GLint(r.y), GLsizei(r.w), GLsizei(r.h));
     glEnable(GL_SCISSOR_TEST);

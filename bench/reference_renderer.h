@@ -28,8 +28,8 @@ class ReferenceRenderer {
 public:
     bool Init(std::string& error);
     // As Renderer::Render: the cameras, the mini-map, the interface.
-    void Render(Engine& engine, const UiLayout& layout, const EventSystem& events, const AdCards* cards,
-                const Font& font);
+    void Render(Engine& engine, const UiLayout& layout, const EventSystem& events,
+                const AdCards* cards, const Font& font);
 
 private:
     void DrawWorld(const World& world, const View& view, const Lighting& lighting, float time);
@@ -42,8 +42,8 @@ private:
     SpriteBatch batch_;
     GLuint skyVao_ = 0;
     struct {
-        GLint model, normal, viewProj, colour, tiling, lightDir, lightColour, skyAmbient, groundAmbient, fogColour,
-            fog, eye;
+        GLint model, normal, viewProj, colour, tiling, lightDir, lightColour, skyAmbient,
+            groundAmbient, fogColour, fog, eye;
     } u_{};
     struct {
         GLint inverse, eye, top, horizon, ground;

@@ -29,8 +29,10 @@ void Count(benchmark::State& state, Engine& e) {
     e.world().ForEachObject([&](Object&) { ++objects; });
     state.counters["objects"] = double(objects);
     state.counters["physicsMembers"] = double(e.service<PhysicsWorld>().memberCount());
-    state.counters["navSources"] = double(e.world().FindAll(NavSurfaceSource::StaticClass(), true).size());
-    if (NavSurface* s = NavSurface::Find(e.world())) state.counters["navPolygons"] = double(s->polygonCount());
+    state.counters["navSources"] =
+        double(e.world().FindAll(NavSurfaceSource::StaticClass(), true).size());
+    if (NavSurface* s = NavSurface::Find(e.world()))
+        state.counters["navPolygons"] = double(s->polygonCount());
 }
 
 // Files read, objects made, colliders in the physics world.

@@ -29,8 +29,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/render/gl.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/event_system.h"
@@ -129,7 +129,8 @@ struct Rig {
     bool GoTo(const std::string& place, std::optional<Quality> quality) {
         engine->render = nullptr;
         std::ostringstream out, err;
-        const auto script = std::filesystem::path(HEARTHSIDE_BENCH_DIR) / "places" / (place + ".scn");
+        const auto script =
+            std::filesystem::path(HEARTHSIDE_BENCH_DIR) / "places" / (place + ".scn");
         if (scenario::RunScenarioFrom(*engine, std::nullopt, script, kDt, out, err) != 0) {
             error = place + ": " + err.str();
             return false;
@@ -202,7 +203,8 @@ void BM_WindowLevelFrame(benchmark::State& state) {
 void BM_WindowEmptyFrame(benchmark::State& state) { RunFrames(state, &Rig::EmptyFrame); }
 
 // One place on one renderer: `quality`, or the reference renderer.
-void BM_WindowPlace(benchmark::State& state, const std::string& place, std::optional<Quality> quality) {
+void BM_WindowPlace(benchmark::State& state, const std::string& place,
+                    std::optional<Quality> quality) {
     Rig& rig = TheRig();
     if (rig.error.empty() && !rig.GoTo(place, quality)) {
         state.SkipWithError(rig.error.c_str());
@@ -220,10 +222,14 @@ BENCHMARK(BM_WindowEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 const bool kPlaces = [] {
     for (const char* place : {"town-drive", "pitch-football"}) {
         const std::pair<const char*, std::optional<Quality>> renderers[] = {
-            {"today", std::nullopt}, {"low", Quality::Low}, {"medium", Quality::Medium}, {"high", Quality::High}};
+            {"today", std::nullopt},
+            {"low", Quality::Low},
+            {"medium", Quality::Medium},
+            {"high", Quality::High}};
         for (const auto& [name, quality] : renderers)
-            benchmark::RegisterBenchmark((std::string("BM_WindowPlace/") + place + "/" + name).c_str(),
-                                         BM_WindowPlace, std::string(place), quality)
+            benchmark::RegisterBenchmark(
+                (std::string("BM_WindowPlace/") + place + "/" + name).c_str(), BM_WindowPlace,
+                std::string(place), quality)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(300);
     }

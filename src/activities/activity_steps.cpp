@@ -16,6 +16,8 @@ hs::Object& FirstChildOf(const hs::Object& o) {
     throw hs::MissingReference(o.Path() + " has no child");
 }
 
-void OwnVolumeOff(const hs::Component& c) { Require<hs::BoxCollider>(c.object()).SetEnabled(false); }
+void OwnVolumeOff(const hs::Component& c) {
+    Require<hs::BoxCollider>(c.object()).SetEnabled(false);
+}
 
 void DestroyOwnObject(const hs::Component& c) { c.object().world().Destroy(&c.object()); }

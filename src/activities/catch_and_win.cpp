@@ -4,9 +4,9 @@
 #include "activities/walker_steps.h"
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
+#include "platform/core/class_wide.h"
 #include "world/scene_access.h"
 #include "world/tags.h"
-#include "platform/core/class_wide.h"
 
 using namespace hs;
 

@@ -10,8 +10,8 @@ class GameManager;
 class CatchAndWin : public hs::Component {
     HS_COMPONENT(CatchAndWin)
 public:
-    hs::Ref<hs::Object> MyPlayer;  // the runner: Animator, agent and walker
-    hs::Ref<GameManager> GM;       // set in the scene
+    hs::Ref<hs::Object> MyPlayer;       // the runner: Animator, agent and walker
+    hs::Ref<GameManager> GM;            // set in the scene
     static inline int32_t Counter = 0;  // runners caught so far
 
     static constexpr int32_t kRunners = 2;

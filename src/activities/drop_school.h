@@ -17,8 +17,9 @@ public:
     std::vector<hs::Ref<hs::Object>> enableObjects;
     hs::Ref<hs::Object> Destination;  // not read
     hs::Ref<GameManager> GM;
-    hs::Ref<hs::Object> FatherPositionOut, SonPositionOut, DaghterPositionOut, MotherPositionOut;  // not read
-    bool SonOut = false, DaughterOut = false, FatherOut = false, MotherOut = false;               // not read
+    hs::Ref<hs::Object> FatherPositionOut, SonPositionOut, DaghterPositionOut,
+        MotherPositionOut;                                                           // not read
+    bool SonOut = false, DaughterOut = false, FatherOut = false, MotherOut = false;  // not read
 
     void Start() override;
     void OnTriggerEnter(hs::Object& other) override;

@@ -30,7 +30,8 @@ public:
     hs::Ref<hs::Label> Ins;                    // goals remaining, or the pass prompt
     hs::Ref<hs::Object> Win;
     hs::Ref<hs::Object> Defended;
-    hs::Ref<hs::Object> Keeper;  // its own Animator drives its patrol; its first child plays the catch
+    hs::Ref<hs::Object>
+        Keeper;  // its own Animator drives its patrol; its first child plays the catch
     hs::Ref<hs::Object> KeeperPosition;  // not read
     hs::Ref<hs::Object> FootballPosition;
     int32_t TotalChances = 8;
@@ -50,9 +51,9 @@ public:
 private:
     // What tells the two kicks apart.
     struct Pass {
-        hs::Ref<hs::Object> FootBall::* receiver;  // the ball turns to face this child
-        float forward;                             // the second push, along world z
-        float spin;                                // the torque about the ball's own up axis
+        hs::Ref<hs::Object> FootBall::*receiver;  // the ball turns to face this child
+        float forward;                            // the second push, along world z
+        float spin;                               // the torque about the ball's own up axis
     };
     static const Pass kToDaughter;
     static const Pass kToSon;

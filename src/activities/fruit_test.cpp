@@ -18,8 +18,8 @@ HS_REGISTER(FruitTest, Component) {
 }
 
 // The praise after the right answer to each question.
-static constexpr const char* kPraise[] = {"Correct...", "Good! Ok Next...", "Thats fine! Last One...",
-                                          "You are Awesome..."};
+static constexpr const char* kPraise[] = {"Correct...", "Good! Ok Next...",
+                                          "Thats fine! Last One...", "You are Awesome..."};
 static constexpr int32_t kLastQuestion = 3;
 
 void FruitTest::Start() {

@@ -26,8 +26,10 @@ HS_REGISTER(PrizeTake, Component) {
     c.op("Disables2", &PrizeTake::Disables2);
 }
 
-const PrizeTake::Service PrizeTake::kThree{&PrizeTake::dest3, &PrizeTake::EnableObjects3, &PrizeTake::DisableObjects3};
-const PrizeTake::Service PrizeTake::kTwo{&PrizeTake::dest2, &PrizeTake::EnableObjects2, &PrizeTake::DisableObjects2};
+const PrizeTake::Service PrizeTake::kThree{&PrizeTake::dest3, &PrizeTake::EnableObjects3,
+                                           &PrizeTake::DisableObjects3};
+const PrizeTake::Service PrizeTake::kTwo{&PrizeTake::dest2, &PrizeTake::EnableObjects2,
+                                         &PrizeTake::DisableObjects2};
 
 void PrizeTake::OnTriggerEnter(Object& other) {
     if (other.name == name3) {

@@ -34,9 +34,9 @@ public:
 private:
     // One served character's own fields.
     struct Service {
-        hs::Ref<hs::Object> PrizeTake::* dest;
-        std::vector<hs::Ref<hs::Object>> PrizeTake::* enables;
-        std::vector<hs::Ref<hs::Object>> PrizeTake::* disables;
+        hs::Ref<hs::Object> PrizeTake::*dest;
+        std::vector<hs::Ref<hs::Object>> PrizeTake::*enables;
+        std::vector<hs::Ref<hs::Object>> PrizeTake::*disables;
     };
     static const Service kThree;
     static const Service kTwo;

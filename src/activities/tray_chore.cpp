@@ -15,7 +15,9 @@ HS_REGISTER(TrayChore, Component) {
     c.op("Disables", &TrayChore::Disables);
 }
 
-void SetCarryingPose(const Object& character, bool carrying) { AnimatorOf(character).SetBool("tray", carrying); }
+void SetCarryingPose(const Object& character, bool carrying) {
+    AnimatorOf(character).SetBool("tray", carrying);
+}
 
 void TrayChore::Enables() { SetEachActive(EnableObjects, true); }
 void TrayChore::Disables() { SetEachActive(DisableObjects, false); }

@@ -34,9 +34,11 @@ const std::vector<Setting>& Settings() {
         {"BANNER_UNIT", &AdUnits::BANNER_UNIT, unit, unitText},
         {"SUCCESS_BANNER_UNIT", &AdUnits::SUCCESS_BANNER_UNIT, unit, unitText},
         {"INTERSTITIAL_UNIT", &AdUnits::INTERSTITIAL_UNIT, unit, unitText},
-        {"PLACEMENT_ID", &AdUnits::PLACEMENT_ID, R"(\d{15}_\d{15})", "15 digits, '_' and 15 digits"},
+        {"PLACEMENT_ID", &AdUnits::PLACEMENT_ID, R"(\d{15}_\d{15})",
+         "15 digits, '_' and 15 digits"},
         // It ends a link, so it keeps to characters a link carries as they are.
-        {"PUBLISHER_NAME", &AdUnits::PUBLISHER_NAME, R"([A-Za-z0-9._-]+)", "letters, digits, '.', '_' or '-'"},
+        {"PUBLISHER_NAME", &AdUnits::PUBLISHER_NAME, R"([A-Za-z0-9._-]+)",
+         "letters, digits, '.', '_' or '-'"},
     };
     return settings;
 }
@@ -67,9 +69,11 @@ std::string Check(const nlohmann::json& doc, AdUnits& out) {
         std::string own;
         if (std::string reason = CheckForm(s, text, own); !reason.empty()) return reason;
         if (!own.empty()) {
-            if (account.empty()) account = own;
+            if (account.empty())
+                account = own;
             else if (own != account)
-                return std::string(s.key) + ": publisher account " + own + " differs from " + account;
+                return std::string(s.key) + ": publisher account " + own + " differs from " +
+                       account;
         }
         out.*s.member = text;
     }
@@ -88,21 +92,24 @@ bool ListClassWide(const char* key) {
          },
          [key](const hs::Value& v) -> std::string {
              std::string text;
-             if (std::string reason = hs::Codec<std::string>::From(v, text); !reason.empty()) return reason;
+             if (std::string reason = hs::Codec<std::string>::From(v, text); !reason.empty())
+                 return reason;
              for (auto& s : Settings()) {
                  if (std::string_view(s.key) != key) continue;
                  std::string account;
-                 if (std::string reason = CheckForm(s, text, account); !reason.empty()) return reason;
+                 if (std::string reason = CheckForm(s, text, account); !reason.empty())
+                     return reason;
                  // The settings in use are never a const object: see Get.
                  const_cast<AdUnits&>(AdUnits::Get()).*s.member = text;
              }
              return {};
          }});
 }
-[[maybe_unused]] const bool kListed = ListClassWide("BUNDLE_ID") && ListClassWide("VIDEO_GAME_ID") &&
-                                      ListClassWide("BANNER_APP_ID") && ListClassWide("BANNER_UNIT") &&
-                                      ListClassWide("SUCCESS_BANNER_UNIT") && ListClassWide("INTERSTITIAL_UNIT") &&
-                                      ListClassWide("PLACEMENT_ID") && ListClassWide("PUBLISHER_NAME");
+[[maybe_unused]] const bool kListed =
+    ListClassWide("BUNDLE_ID") && ListClassWide("VIDEO_GAME_ID") &&
+    ListClassWide("BANNER_APP_ID") && ListClassWide("BANNER_UNIT") &&
+    ListClassWide("SUCCESS_BANNER_UNIT") && ListClassWide("INTERSTITIAL_UNIT") &&
+    ListClassWide("PLACEMENT_ID") && ListClassWide("PUBLISHER_NAME");
 
 }  // namespace
 

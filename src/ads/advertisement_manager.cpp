@@ -2,13 +2,13 @@
 
 #include "ads/ad_units.h"
 #include "ads/placement_ads.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 #include "platform/packages/ads/ad_network_pump.h"
 #include "platform/packages/ads/ads.h"
-#include "platform/core/class_wide.h"
 
 using hs::ads::LocationNetwork;
 
@@ -72,8 +72,10 @@ void AdvertisementManager::Start() {
 }
 
 void AdvertisementManager::InterstitialOrHome() {
-    if (InterstitialLoaded()) interstitialAd->Show();
-    else hs::ads::Location().Show(LocationNetwork::kHome);
+    if (InterstitialLoaded())
+        interstitialAd->Show();
+    else
+        hs::ads::Location().Show(LocationNetwork::kHome);
 }
 
 void AdvertisementManager::MainStart() {
@@ -83,31 +85,43 @@ void AdvertisementManager::MainStart() {
 void AdvertisementManager::MainExit() { InterstitialOrHome(); }
 
 void AdvertisementManager::MainMenu() {
-    if (hs::ads::Video().IsReady()) hs::ads::Video().Show();
-    else hs::ads::Location().Show(LocationNetwork::kDefault);
+    if (hs::ads::Video().IsReady())
+        hs::ads::Video().Show();
+    else
+        hs::ads::Location().Show(LocationNetwork::kDefault);
 }
 
 void AdvertisementManager::Restart() { InterstitialOrHome(); }
 
 void AdvertisementManager::StartInstuctions() {
-    if (InterstitialLoaded()) interstitialAd->Show();
-    else placement_->Show();
+    if (InterstitialLoaded())
+        interstitialAd->Show();
+    else
+        placement_->Show();
 }
 
 void AdvertisementManager::Combination1() {
     hs::LogLine("add1");
-    if (InterstitialLoaded()) interstitialAd->Show();
-    else if (hs::ads::Video().IsReady()) hs::ads::Video().Show();
-    else placement_->Show();
+    if (InterstitialLoaded())
+        interstitialAd->Show();
+    else if (hs::ads::Video().IsReady())
+        hs::ads::Video().Show();
+    else
+        placement_->Show();
 }
 
 void AdvertisementManager::Combination2() {
-    if (hs::ads::Video().IsReady()) hs::ads::Video().Show();
-    else if (InterstitialLoaded()) interstitialAd->Show();
-    else placement_->Show();
+    if (hs::ads::Video().IsReady())
+        hs::ads::Video().Show();
+    else if (InterstitialLoaded())
+        interstitialAd->Show();
+    else
+        placement_->Show();
 }
 
-void AdvertisementManager::RateUs() { engine().OpenURL("market://details?id=" + AdUnits::Get().BUNDLE_ID); }
+void AdvertisementManager::RateUs() {
+    engine().OpenURL("market://details?id=" + AdUnits::Get().BUNDLE_ID);
+}
 
 void AdvertisementManager::MoreGames() {
     engine().OpenURL("market://search?q=pub:" + AdUnits::Get().PUBLISHER_NAME);
@@ -117,7 +131,8 @@ void AdvertisementManager::MoreGames() {
 // banner rather than leaving the first one on screen for good.
 void AdvertisementManager::RequestBanner() {
     if (bannerView) bannerView->Destroy();
-    bannerView = hs::ads::Banner().CreateBanner(AdUnits::Get().BANNER_UNIT, hs::ads::AdSize::AdaptiveFullWidth(),
+    bannerView = hs::ads::Banner().CreateBanner(AdUnits::Get().BANNER_UNIT,
+                                                hs::ads::AdSize::AdaptiveFullWidth(),
                                                 hs::ads::AdPosition::kTop);
     bannerView->Register(object());
     bannerView->LoadAd(hs::ads::AdRequest{});
@@ -125,8 +140,9 @@ void AdvertisementManager::RequestBanner() {
 
 void AdvertisementManager::RequestSuccessBanner() {
     if (successBannerView) successBannerView->Destroy();
-    successBannerView = hs::ads::Banner().CreateBanner(
-        AdUnits::Get().SUCCESS_BANNER_UNIT, hs::ads::AdSize::MediumRectangle(), hs::ads::AdPosition::kBottomLeft);
+    successBannerView = hs::ads::Banner().CreateBanner(AdUnits::Get().SUCCESS_BANNER_UNIT,
+                                                       hs::ads::AdSize::MediumRectangle(),
+                                                       hs::ads::AdPosition::kBottomLeft);
     successBannerView->Register(object());
     successBannerView->LoadAd(hs::ads::AdRequest{});
     successBannerView->Hide();
@@ -136,10 +152,12 @@ void AdvertisementManager::RequestInterstitial() {
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = hs::ads::Banner().CreateInterstitial(AdUnits::Get().INTERSTITIAL_UNIT);
     interstitialAd->Register(object());
-    interstitialAd->OnAdClosed.Add(*this, [this](auto& sender, auto& args) { HandleInterstitialOnAdClosed(sender, args); });
+    interstitialAd->OnAdClosed.Add(
+        *this, [this](auto& sender, auto& args) { HandleInterstitialOnAdClosed(sender, args); });
     interstitialAd->LoadAd(hs::ads::AdRequest{});
 }
 
-void AdvertisementManager::HandleInterstitialOnAdClosed(hs::ads::BannerInterstitial&, const hs::ads::AdEventArgs&) {
+void AdvertisementManager::HandleInterstitialOnAdClosed(hs::ads::BannerInterstitial&,
+                                                        const hs::ads::AdEventArgs&) {
     RequestInterstitial();
 }

@@ -31,13 +31,13 @@ public:
     void Start() override;
 
     // Placements, each with its order of networks.
-    void MainStart();          // interstitial, else nothing
-    void MainExit();           // interstitial, else location home
-    void MainMenu();           // video, else location default
-    void Restart();            // interstitial, else location home
-    void StartInstuctions();   // interstitial, else the placement component
-    void Combination1();       // logs "add1"; interstitial, video, else the placement component
-    void Combination2();       // video, interstitial, else the placement component
+    void MainStart();         // interstitial, else nothing
+    void MainExit();          // interstitial, else location home
+    void MainMenu();          // video, else location default
+    void Restart();           // interstitial, else location home
+    void StartInstuctions();  // interstitial, else the placement component
+    void Combination1();      // logs "add1"; interstitial, video, else the placement component
+    void Combination2();      // video, interstitial, else the placement component
 
     void RateUs();     // this game's store page
     void MoreGames();  // the publisher's list of games
@@ -46,7 +46,8 @@ public:
     void RequestSuccessBanner();
     void RequestInterstitial();
     // The interstitial has been closed: request the next one.
-    void HandleInterstitialOnAdClosed(hs::ads::BannerInterstitial& sender, const hs::ads::AdEventArgs& args);
+    void HandleInterstitialOnAdClosed(hs::ads::BannerInterstitial& sender,
+                                      const hs::ads::AdEventArgs& args);
 
 private:
     bool InterstitialLoaded() const { return interstitialAd && interstitialAd->IsLoaded(); }

@@ -19,8 +19,11 @@ void PlacementAds::Load() {
     ad.Register(object());
     ad.OnLoaded.Add(*this, [this](auto&, auto&) { loaded = true; });
     ad.OnClosed.Add(*this, [this](auto&, auto&) { Load(); });
-    ad.OnFailed.Add(*this, [](auto&, auto& args) { hs::LogLine("Placement interstitial failed: {}", args.message); });
-    ad.OnImpression.Add(*this, [](auto&, auto&) { hs::LogLine("Placement interstitial impression"); });
+    ad.OnFailed.Add(*this, [](auto&, auto& args) {
+        hs::LogLine("Placement interstitial failed: {}", args.message);
+    });
+    ad.OnImpression.Add(*this,
+                        [](auto&, auto&) { hs::LogLine("Placement interstitial impression"); });
     ad.Load();
 }
 

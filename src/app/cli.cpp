@@ -9,8 +9,8 @@
 #include "app/window_main.h"
 #include "app/window_record.h"
 #include "platform/core/asset_reader.h"
-#include "platform/render/render_quality.h"
 #include "platform/packages/ads/ads.h"
+#include "platform/render/render_quality.h"
 
 int RunHearthside(int argc, char** argv) {
     hs::HeadlessOptions o;
@@ -23,9 +23,10 @@ int RunHearthside(int argc, char** argv) {
                    "User data directory (default: $XDG_DATA_HOME/hearthside)")
         ->type_name("DIR");
     std::optional<std::filesystem::path> assets;
-    app.add_option("--assets", assets,
-                   "The game's assets folder (default: assets beside the executable, or the install's "
-                   "share/hearthside/assets)")
+    app.add_option(
+           "--assets", assets,
+           "The game's assets folder (default: assets beside the executable, or the install's "
+           "share/hearthside/assets)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
     app.add_option("--dt", o.dt, "Headless frame time (default: 1/60)")
@@ -37,42 +38,54 @@ int RunHearthside(int argc, char** argv) {
                                                                 : "must be a number above 0";
             },
             ""));
-    auto* frames = app.add_option("--frames", o.frames, "Run this many frames, then exit (in a window: at 1/60 s each)")
+    auto* frames = app.add_option("--frames", o.frames,
+                                  "Run this many frames, then exit (in a window: at 1/60 s each)")
                        ->type_name("N")
                        ->check(CLI::NonNegativeNumber);
-    app.add_option("--script", o.script,
-                   "Run a scenario script (docs/scenario-language.md); in a window, every frame is drawn")
+    app.add_option(
+           "--script", o.script,
+           "Run a scenario script (docs/scenario-language.md); in a window, every frame is drawn")
         ->type_name("FILE")
         ->excludes(frames);
     hs::WindowOptions w;
-    app.add_option("--screenshot", w.screenshot, "Window: save a picture after the last frame (--frames, default 10, or the script's end) and quit")
+    app.add_option("--screenshot", w.screenshot,
+                   "Window: save a picture after the last frame (--frames, default 10, or the "
+                   "script's end) and quit")
         ->type_name("FILE");
-    app.add_option("--ui-map", w.uiMap, "Window: keep FILE up to date with the pressable buttons (tests)")
+    app.add_option("--ui-map", w.uiMap,
+                   "Window: keep FILE up to date with the pressable buttons (tests)")
         ->type_name("FILE");
     std::string size;
-    app.add_option("--size", size, "Window: its size in pixels (default 1280x720), to see other screens' shapes")
+    app.add_option("--size", size,
+                   "Window: its size in pixels (default 1280x720), to see other screens' shapes")
         ->type_name("WxH")
         ->check(CLI::Validator(
             [](std::string& s) {
                 int a = 0, b = 0;
                 char x = 0;
-                return std::sscanf(s.c_str(), "%d%c%d", &a, &x, &b) == 3 && x == 'x' && a > 0 && b > 0
+                return std::sscanf(s.c_str(), "%d%c%d", &a, &x, &b) == 3 && x == 'x' && a > 0 &&
+                               b > 0
                            ? std::string()
                            : "must be WIDTHxHEIGHT, such as 2400x1080";
             },
             ""));
     std::optional<std::string> quality;
-    app.add_option("--quality", quality, "Window: the picture's quality for this run (low, medium, high), over the setting")
+    app.add_option(
+           "--quality", quality,
+           "Window: the picture's quality for this run (low, medium, high), over the setting")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"low", "medium", "high"}));
-    app.add_flag("--gles", w.gles, "Window: draw on an OpenGL ES 3.0 context instead of OpenGL 3.3 core");
+    app.add_flag("--gles", w.gles,
+                 "Window: draw on an OpenGL ES 3.0 context instead of OpenGL 3.3 core");
     std::optional<std::filesystem::path> record;
-    app.add_option("--record", record,
-                   "Window: write what the player does as a scenario script to play back with --script")
+    app.add_option(
+           "--record", record,
+           "Window: write what the player does as a scenario script to play back with --script")
         ->type_name("FILE");
     bool bakeNav = false;
-    app.add_flag("--bake-nav", bakeNav,
-                 "Bake the navigation surface of every scene that has one into assets/nav/, then exit");
+    app.add_flag(
+        "--bake-nav", bakeNav,
+        "Bake the navigation surface of every scene that has one into assets/nav/, then exit");
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "Every ad network answers its requests with no ad");
     try {
@@ -93,7 +106,9 @@ int RunHearthside(int argc, char** argv) {
 
     if (noAds) hs::ads::SetAllFill(false);
     if (record && o.script) {
-        std::cerr << "--record and --script do not go together: one records a player, the other plays a script" << std::endl;
+        std::cerr << "--record and --script do not go together: one records a player, the other "
+                     "plays a script"
+                  << std::endl;
         return 2;
     }
     if (record && headless) {

@@ -15,27 +15,30 @@
 namespace hs::scenario {
 namespace {
 
-const AddStatement kAdsStatement{"ads", [](Args& a) -> Action {
-    std::string what = a.Word("fill");
-    if (what != "fill") throw ParseError("expected ads fill NETWORK on|off, got ads " + what);
-    std::string name = a.Word("a network (banner, video, location or placement)");
-    auto network = ads::NetworkByName(name);
-    if (!network) throw ParseError("expected banner, video, location or placement, got " + name);
-    std::string state = a.Word("on or off");
-    if (state != "on" && state != "off") throw ParseError("expected on or off, got " + state);
-    a.End();
-    return [network = *network, on = state == "on"](ScriptRun&) { ads::SetFill(network, on); };
-}};
+const AddStatement kAdsStatement{
+    "ads", [](Args& a) -> Action {
+        std::string what = a.Word("fill");
+        if (what != "fill") throw ParseError("expected ads fill NETWORK on|off, got ads " + what);
+        std::string name = a.Word("a network (banner, video, location or placement)");
+        auto network = ads::NetworkByName(name);
+        if (!network)
+            throw ParseError("expected banner, video, location or placement, got " + name);
+        std::string state = a.Word("on or off");
+        if (state != "on" && state != "off") throw ParseError("expected on or off, got " + state);
+        a.End();
+        return [network = *network, on = state == "on"](ScriptRun&) { ads::SetFill(network, on); };
+    }};
 
-const AddExprRoot kAdsRoot{"ads", {"last", "count", "top", "success"}, [](Engine&, const std::string& m) {
-    const ads::ShownAds& shown = ads::Shown();
-    if (m == "last") return Value(shown.last);
-    if (m == "count") return Value(double(shown.count));
-    const AdvertisementManager* manager = AdvertisementManager::Get();
-    if (!manager) return Value(false);
-    const auto& banner = m == "top" ? manager->bannerView : manager->successBannerView;
-    return Value(banner && banner->visible());
-}};
+const AddExprRoot kAdsRoot{
+    "ads", {"last", "count", "top", "success"}, [](Engine&, const std::string& m) {
+        const ads::ShownAds& shown = ads::Shown();
+        if (m == "last") return Value(shown.last);
+        if (m == "count") return Value(double(shown.count));
+        const AdvertisementManager* manager = AdvertisementManager::Get();
+        if (!manager) return Value(false);
+        const auto& banner = m == "top" ? manager->bannerView : manager->successBannerView;
+        return Value(banner && banner->visible());
+    }};
 
 }  // namespace
 }  // namespace hs::scenario

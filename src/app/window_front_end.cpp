@@ -9,9 +9,9 @@
 #include "app/window_focus.h"
 #include "app/window_record.h"
 #include "app/window_settings.h"
+#include "app/window_ui_map.h"
 #include "frontend/settings.h"
 #include "level/focus_pause.h"
-#include "app/window_ui_map.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_output.h"
 #include "platform/core/engine.h"
@@ -35,7 +35,9 @@ constexpr double kFixedFrame = 1.0 / 60;
 constexpr double kLongestFrame = 0.1;  // a stall (a load, a drag of the window) counts as this much
 constexpr long kScreenshotFrames = 10;
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // Hands the networks' full-screen ads to the window's cards. The game's
 // sound is muted while a card is up, and a recording notes each close.
@@ -78,7 +80,8 @@ bool SaveScreenshot(const Renderer& renderer, int w, int h, const std::filesyste
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) : o_(options), w_(options.width), h_(options.height) {}
+WindowFrontEnd::WindowFrontEnd(const WindowOptions& options)
+    : o_(options), w_(options.width), h_(options.height) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     // What was lent to the engine and the game goes back before its owners go.
@@ -113,8 +116,8 @@ bool WindowFrontEnd::Setup() {
     Log::Get().OpenFile((dataDir_ / "hearthside.log").string());
 
     // The player's settings decide how the window opens, and change it as they change.
-    settings_ = UserSettings::Load(o_.assetsDir / "settings" / "settings.json",
-                                   dataDir_ / "settings.json");
+    settings_ =
+        UserSettings::Load(o_.assetsDir / "settings" / "settings.json", dataDir_ / "settings.json");
     o_.fullscreen = settings_->get().fullscreen;
     o_.vsync = settings_->get().vsync;
     o_.interfaceScale = settings_->get().interfaceScale;
@@ -165,7 +168,8 @@ bool WindowFrontEnd::Setup() {
 
     if (const auto& file = WindowRecording()) {
         std::string error;
-        recorder_ = SessionRecorder::Open(*file, *engine_, *bindings_, o_.scene.value_or(kEntryScene), error);
+        recorder_ = SessionRecorder::Open(*file, *engine_, *bindings_,
+                                          o_.scene.value_or(kEntryScene), error);
         if (!recorder_) {
             LogLine("The session cannot be recorded: {}", error);
             return false;
@@ -173,10 +177,13 @@ bool WindowFrontEnd::Setup() {
     }
 
     // A script answers ads as it does headless (`ads fill`), without cards to close.
-    if (!o_.script) ads::SetPresenter(std::make_unique<CardPresenter>(cards_, engine_->audio(), recorder_.get()));
+    if (!o_.script)
+        ads::SetPresenter(
+            std::make_unique<CardPresenter>(cards_, engine_->audio(), recorder_.get()));
     UseSettings(settings_.get());
 
-    layout_.SetMeasure([this](std::string_view t, float px) { return renderer_->font().Measure(t, px); });
+    layout_.SetMeasure(
+        [this](std::string_view t, float px) { return renderer_->font().Measure(t, px); });
     if (o_.uiMap) uiMap_ = std::make_unique<UiMapWriter>(*o_.uiMap);
 
     engine_->render = [this] {
@@ -200,7 +207,8 @@ int WindowFrontEnd::RunScript() {
         Draw();
         SDL_GL_SwapWindow(sdl_.window());
     };
-    const int result = scenario::RunScenarioFrom(*engine_, o_.scene, *o_.script, kFixedFrame, std::cout, std::cerr);
+    const int result = scenario::RunScenarioFrom(*engine_, o_.scene, *o_.script, kFixedFrame,
+                                                 std::cout, std::cerr);
     if (o_.screenshot) {
         Draw();
         if (!SaveScreenshot(*renderer_, w_, h_, *o_.screenshot) && result == 0) return 1;
@@ -225,13 +233,16 @@ bool WindowFrontEnd::Begin() {
 void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
     auto pointer = [&](int x, int y) { return Vec2(float(x), float(h_ - y)); };
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // What is held when focus goes would otherwise stay held.
                 keyboard_->ReleaseAll();
                 events_.CancelAll();
-                if (Component* paused = PauseOnFocusLoss(settings_->get(), *engine_); paused && recorder_)
+                if (Component* paused = PauseOnFocusLoss(settings_->get(), *engine_);
+                    paused && recorder_)
                     recorder_->Called(*paused, "PauseMenu");
             }
             break;
@@ -242,7 +253,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (!cards_.Press(pointer(e.button.x, e.button.y), float(w_), float(h_), layout_.scale()))
+            if (!cards_.Press(pointer(e.button.x, e.button.y), float(w_), float(h_),
+                              layout_.scale()))
                 events_.PointerDown(0, pointer(e.button.x, e.button.y), layout_);
             break;
         case SDL_MOUSEBUTTONUP:
@@ -250,7 +262,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
                 events_.PointerUp(0, pointer(e.button.x, e.button.y), layout_);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) events_.PointerMove(0, pointer(e.motion.x, e.motion.y), layout_);
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                events_.PointerMove(0, pointer(e.motion.x, e.motion.y), layout_);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -258,7 +271,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
             int id = int(e.tfinger.fingerId % 1000) + 1;
             Vec2 at{e.tfinger.x * float(w_), (1 - e.tfinger.y) * float(h_)};
             if (e.type == SDL_FINGERDOWN) {
-                if (!cards_.Press(at, float(w_), float(h_), layout_.scale())) events_.PointerDown(id, at, layout_);
+                if (!cards_.Press(at, float(w_), float(h_), layout_.scale()))
+                    events_.PointerDown(id, at, layout_);
             } else if (e.type == SDL_FINGERMOTION) {
                 events_.PointerMove(id, at, layout_);
             } else {
@@ -266,7 +280,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     // While an ad card is up the game behind it takes no input. A key that
     // moves or uses the interface's focus is not the game's.
@@ -292,7 +307,9 @@ bool WindowFrontEnd::Iterate() {
 
     auto now = Clock::now();
     // A recording's first frame is the one its `scene` statement runs, at the script's 1/60 s.
-    double dt = fixedRun_ || (recorder_ && frame_ == 0) ? kFixedFrame : std::min(Seconds(now - last_), kLongestFrame);
+    double dt = fixedRun_ || (recorder_ && frame_ == 0)
+                    ? kFixedFrame
+                    : std::min(Seconds(now - last_), kLongestFrame);
     last_ = now;
     keyboard_->BeginFrame();
     if (probe_)
@@ -305,7 +322,9 @@ bool WindowFrontEnd::Iterate() {
     layout_.Refresh(engine_->world(), float(w_), float(h_), o_.interfaceScale);
     const bool stopped = engine_->time().timeScale() == 0;
     events_.focus.Refresh(layout_, stopped);
-    if (uiMap_) uiMap_->Update(engine_->sceneName(), frame_, layout_, cards_, events_.focus.focused(), stopped);
+    if (uiMap_)
+        uiMap_->Update(engine_->sceneName(), frame_, layout_, cards_, events_.focus.focused(),
+                       stopped);
     if (screenshotWanted_) {
         SaveScreenshot(*renderer_, w_, h_, ScreenshotPath(dataDir_));
         screenshotWanted_ = false;
@@ -321,8 +340,8 @@ void WindowFrontEnd::End() {
     if (recorder_) recorder_->Finish();
     if (frame_ > 0 && fixedRun_) {
         double total = Seconds(Clock::now() - firstFrame_);
-        LogLine("Frames: {} at {}x{}, mean frame time {:.2f} ms (rendering {:.2f} ms)", frame_, w_, h_,
-                1000 * total / double(frame_), 1000 * renderSeconds_ / double(frame_));
+        LogLine("Frames: {} at {}x{}, mean frame time {:.2f} ms (rendering {:.2f} ms)", frame_, w_,
+                h_, 1000 * total / double(frame_), 1000 * renderSeconds_ / double(frame_));
     }
 }
 

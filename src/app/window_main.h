@@ -21,7 +21,8 @@ struct WindowOptions {
     // Run this many frames at a fixed frame time of 1/60 s (so pictures and
     // figures repeat from run to run), log the mean frame time, then quit.
     std::optional<long> frames;
-    std::optional<std::filesystem::path> screenshot;  // saved after the last frame; frames default to 10
+    std::optional<std::filesystem::path>
+        screenshot;  // saved after the last frame; frames default to 10
     // Keeps this file up to date with the pressable buttons on screen and the
     // current scene (JSON), for tests that click through the game.
     std::optional<std::filesystem::path> uiMap;

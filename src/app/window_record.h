@@ -34,7 +34,7 @@ void SetWindowRecording(std::optional<std::filesystem::path> file);
 const std::optional<std::filesystem::path>& WindowRecording();
 
 class SessionRecorder {
-  public:
+public:
     // Writes the opening of the script: nullptr with `error` when the file
     // cannot be written. `firstScene` is the scene the window starts with.
     static std::unique_ptr<SessionRecorder> Open(const std::filesystem::path& file, Engine& engine,
@@ -55,7 +55,7 @@ class SessionRecorder {
     // The state the session ended in, as checks.
     void Finish();
 
-  private:
+private:
     struct Digital {
         std::string name;
         Input::Id id;

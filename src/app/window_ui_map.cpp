@@ -27,8 +27,8 @@ std::string Caption(const Object& o) {
 
 }  // namespace
 
-void UiMapWriter::Update(const std::string& scene, long frame, const UiLayout& layout, const AdCards& cards,
-                         const Object* focused, bool stopped) {
+void UiMapWriter::Update(const std::string& scene, long frame, const UiLayout& layout,
+                         const AdCards& cards, const Object* focused, bool stopped) {
     nlohmann::json buttons = nlohmann::json::array();
     auto add = [&](const std::string& path, const Rect& r, const std::string& text) {
         buttons.push_back({{"path", path},
@@ -40,7 +40,8 @@ void UiMapWriter::Update(const std::string& scene, long frame, const UiLayout& l
     };
     nlohmann::json sliders = nlohmann::json::array();
     if (cards.showing()) {
-        add("/AdCard/Close", AdCards::Place(layout.width(), layout.height(), layout.scale()).close, "Close");
+        add("/AdCard/Close", AdCards::Place(layout.width(), layout.height(), layout.scale()).close,
+            "Close");
     } else {
         for (const UiNode& n : layout.nodes()) {
             auto* b = n.object->GetComponent<Button>();
@@ -48,7 +49,8 @@ void UiMapWriter::Update(const std::string& scene, long frame, const UiLayout& l
             if (b && b->CanBePressed() && EventSystem::HandlerAt(layout, n.rect.Centre()) == b)
                 add(n.object->Path(), n.rect, Caption(*n.object));
             auto* s = n.object->GetComponent<Slider>();
-            if (s && s->isActiveAndEnabled() && EventSystem::HandlerAt(layout, n.rect.Centre()) == s)
+            if (s && s->isActiveAndEnabled() &&
+                EventSystem::HandlerAt(layout, n.rect.Centre()) == s)
                 sliders.push_back({{"path", n.object->Path()},
                                    {"value", s->value},
                                    {"x", int(n.rect.x)},
@@ -57,7 +59,11 @@ void UiMapWriter::Update(const std::string& scene, long frame, const UiLayout& l
                                    {"h", int(n.rect.h)}});
         }
     }
-    nlohmann::json doc = {{"scene", scene}, {"buttons", buttons}, {"sliders", sliders}, {"focused", focused ? focused->Path() : ""}, {"stopped", stopped}};
+    nlohmann::json doc = {{"scene", scene},
+                          {"buttons", buttons},
+                          {"sliders", sliders},
+                          {"focused", focused ? focused->Path() : ""},
+                          {"stopped", stopped}};
     std::string text = doc.dump();
     if (text == last_) return;
     last_ = text;

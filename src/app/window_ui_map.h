@@ -1,6 +1,6 @@
 #pragma once
-// The pressable buttons on screen (those a press on their middle reaches), written as JSON for tests that drive the
-// window with real pointer events (tests/window):
+// The pressable buttons on screen (those a press on their middle reaches), written as JSON for
+// tests that drive the window with real pointer events (tests/window):
 //   {"scene": "MainMenu", "frame": 42,
 //    "buttons": [{"path": "/Canvas/Play", "text": "Play", "x": 600, "y": 400, "w": 160, "h": 60}],
 //    "focused": "/Canvas/Play", "stopped": false}

@@ -24,7 +24,7 @@ struct DemoRow {
 
 class DemoCounter : public Component {
     HS_COMPONENT(DemoCounter)
-  public:
+public:
     int32_t frames = 0;  // Update calls so far
     int32_t clicks = 0;
     int32_t step = 1;  // what one Increment adds

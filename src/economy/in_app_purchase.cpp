@@ -1,8 +1,8 @@
 #include "economy/in_app_purchase.h"
 
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs_store.h"
-#include "platform/core/class_wide.h"
 
 HS_CLASS_WIDE(InAppPurchase, ID);
 HS_REGISTER(InAppPurchase, hs::Component) {

@@ -38,7 +38,8 @@ void CharacterControls::SettingPopUp() {
     if (!open_) {
         open_ = true;
         canvasWasOpen_ = GM->PopupCanvas->object().activeSelf();
-        guiWasOn_ = std::ranges::any_of(GM->PlayModeGUI, [](const auto& o) { return o && o->activeSelf(); });
+        guiWasOn_ = std::ranges::any_of(GM->PlayModeGUI,
+                                        [](const auto& o) { return o && o->activeSelf(); });
     }
     GM->PopupCanvas->object().SetActive(true);
     GM->GuiOff();

@@ -15,10 +15,10 @@ class MainMenu : public hs::Component {
 public:
     // The menu; its object's panel group refuses input while the exit dialog is open.
     hs::Ref<hs::Canvas> MainCanvas;
-    hs::Ref<hs::Canvas> ExitCanvas;  // the exit dialog, a canvas of its own
-    hs::Ref<hs::Canvas> ResetCanvas; // asks before Reset erases the progress
-    hs::Ref<hs::Object> fader;       // the cover shown as the menu opens
-    hs::Ref<hs::Camera> MainCamera;  // read by no operation
+    hs::Ref<hs::Canvas> ExitCanvas;   // the exit dialog, a canvas of its own
+    hs::Ref<hs::Canvas> ResetCanvas;  // asks before Reset erases the progress
+    hs::Ref<hs::Object> fader;        // the cover shown as the menu opens
+    hs::Ref<hs::Camera> MainCamera;   // read by no operation
     const hs::SoundClip* clicksound = nullptr;
     hs::Ref<hs::Button> Play;  // read by no operation: the button calls PlayLevel itself
 

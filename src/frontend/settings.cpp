@@ -23,8 +23,9 @@ using Json = nlohmann::json;
 // Every setting: its name in the file, where it lives and what it may hold.
 struct Entry {
     const char* name;
-    std::variant<float Settings::*, bool Settings::*, int Settings::*, std::string Settings::*> member;
-    double lowest = 0, highest = 0;           // numbers only
+    std::variant<float Settings::*, bool Settings::*, int Settings::*, std::string Settings::*>
+        member;
+    double lowest = 0, highest = 0;         // numbers only
     std::vector<std::string> choices = {};  // texts only
 };
 const Entry kEntries[] = {
@@ -43,9 +44,11 @@ const Entry kEntries[] = {
 // Why `v` cannot go into `e`, or nothing.
 std::string Check(const Entry& e, const Json& v) {
     if (std::holds_alternative<std::string Settings::*>(e.member)) {
-        if (v.is_string() && std::find(e.choices.begin(), e.choices.end(), v.get<std::string>()) != e.choices.end())
+        if (v.is_string() &&
+            std::find(e.choices.begin(), e.choices.end(), v.get<std::string>()) != e.choices.end())
             return "";
-        return fmt::format("{}: expected one of {}, got {}", e.name, fmt::join(e.choices, ", "), v.dump());
+        return fmt::format("{}: expected one of {}, got {}", e.name, fmt::join(e.choices, ", "),
+                           v.dump());
     }
     if (std::holds_alternative<bool Settings::*>(e.member))
         return v.is_boolean() ? ""

@@ -36,7 +36,7 @@ struct Settings {
 };
 
 class UserSettings {
-  public:
+public:
     // The shipped defaults with the player's file over them; an empty `user`
     // keeps every change in memory. A file that is refused is logged; the
     // player's is moved aside to settings.json.broken before the first save.
@@ -50,7 +50,7 @@ class UserSettings {
     // Counts the changes, so that a view can tell it is out of date.
     int revision() const { return revision_; }
 
-  private:
+private:
     void Save();
 
     int revision_ = 0;

@@ -78,7 +78,8 @@ void SettingsPanel::TogglePauseOnFocusLoss() {
 void SettingsPanel::NextQuality() {
     Edit([](Settings& s) {
         const auto now = QualityFromName(s.quality);
-        s.quality = QualityName(now && *now != Quality::High ? Quality(int(*now) + 1) : Quality::Low);
+        s.quality =
+            QualityName(now && *now != Quality::High ? Quality(int(*now) + 1) : Quality::Low);
     });
 }
 
@@ -133,7 +134,8 @@ void SettingsPanel::Show() {
     if (pauseText) pauseText->text = fmt::format("Pause when away: {}", OnOff(s.pauseOnFocusLoss));
     if (qualityText) {
         const auto q = QualityFromName(s.quality);
-        qualityText->text = q ? fmt::format("Picture: {}", kQualityCaptions[size_t(*q)]) : "Picture: Auto";
+        qualityText->text =
+            q ? fmt::format("Picture: {}", kQualityCaptions[size_t(*q)]) : "Picture: Auto";
     }
     if (rendererText) rendererText->text = s.gles ? "Renderer: GL ES" : "Renderer: GL";
 }

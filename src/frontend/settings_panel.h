@@ -13,7 +13,7 @@ namespace hs {
 // values when the panel opens; buttons and sliders call the operations.
 class SettingsPanel : public Component {
     HS_COMPONENT(SettingsPanel)
-  public:
+public:
     Ref<Slider> masterSlider, musicSlider, soundSlider;
     Ref<Label> fullscreenText, frameRateText, scaleText, pauseText, qualityText, rendererText;
 
@@ -31,7 +31,7 @@ class SettingsPanel : public Component {
     // The captions follow changes made elsewhere (F11 while the panel is open).
     void Update() override;
 
-  private:
+private:
     UserSettings& Store();
     void Edit(const std::function<void(Settings&)>& edit);
     void Show();

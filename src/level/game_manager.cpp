@@ -4,6 +4,7 @@
 
 #include "ads/advertisement_manager.h"
 #include "economy/in_app_purchase.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/packages/minimap.h"
@@ -13,7 +14,6 @@
 #include "story/cut_scene_manager.h"
 #include "world/main_door.h"
 #include "world/scene_access.h"
-#include "platform/core/class_wide.h"
 
 using namespace hs;
 
@@ -159,9 +159,9 @@ void GameManager::Start() {
 
     // The start table: the opening first, then the placement (level 0 the
     // other way round), then the clock value and the level's extra switch.
-    static constexpr bool kDirector[kLevels] = {true,  true,  false, true,  false, true,  true,
-                                                false, true,  false, false, false, false, false,
-                                                false, true,  false, false, false, false};
+    static constexpr bool kDirector[kLevels] = {true,  true, false, true,  false, true,  true,
+                                                false, true, false, false, false, false, false,
+                                                false, true, false, false, false, false};
     static constexpr float kClock[kLevels] = {200, 200, 200, 250, 120, 120, 140, 160, 160, 160,
                                               160, 160, 160, 160, 160, 160, 160, 160, 160, 160};
     if (Level == 0) LevelRequirement();

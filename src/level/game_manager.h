@@ -35,7 +35,9 @@ struct Enables {
 // The doors (objects carrying a MainDoor) unlocked in a level.
 struct UnlockedDoors {
     std::vector<hs::Ref<hs::Object>> Doors;
-    static void Describe(hs::RecordBuilder<UnlockedDoors>& r) { r.field("Doors", &UnlockedDoors::Doors); }
+    static void Describe(hs::RecordBuilder<UnlockedDoors>& r) {
+        r.field("Doors", &UnlockedDoors::Doors);
+    }
 };
 
 class GameManager : public hs::Component {

@@ -2,10 +2,10 @@
 
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/ui/slider.h"
 #include "world/scene_access.h"
-#include "platform/core/class_wide.h"
 
 HS_CLASS_WIDE(PlayerControl, stopControls);
 HS_REGISTER(PlayerControl, hs::Component) {

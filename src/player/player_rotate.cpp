@@ -1,7 +1,7 @@
 #include "player/player_rotate.h"
 
-#include "platform/ui/slider.h"
 #include "platform/core/object_moves.h"
+#include "platform/ui/slider.h"
 
 HS_REGISTER(PlayerRotate, hs::Component) {
     c.field("CurrentPlayer", &PlayerRotate::CurrentPlayer);
@@ -18,7 +18,7 @@ void PlayerRotate::Update() {
     const float s = slider_->value;
     if (s == kCentre) return;
     hs::TurnAboutOwnUp(*CurrentPlayer,
-                        (s < kCentre ? -kTurnSpeed : kTurnSpeed) * time().deltaTime());
+                       (s < kCentre ? -kTurnSpeed : kTurnSpeed) * time().deltaTime());
 }
 
 void PlayerRotate::abc() { slider_->SetValue(kCentre); }

@@ -17,7 +17,8 @@ constexpr float kCentre = 0.5f;  // where a walking slider rests
 
 void PlayerSlider::Start() {
     GameManager* gm = GameManager::Find(engine().world());
-    if (!gm) throw hs::MissingReference(object().Path() + ": no level controller to name the player");
+    if (!gm)
+        throw hs::MissingReference(object().Path() + ": no level controller to name the player");
     hs::Object* player = gm->CurrentPlayer();
     if (auto* control = GetComponent<PlayerControl>()) control->CurrentPlayer = player;
     if (auto* rotate = GetComponent<PlayerRotate>()) rotate->CurrentPlayer = player;

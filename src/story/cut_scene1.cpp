@@ -1,7 +1,7 @@
 #include "story/cut_scene1.h"
 
-#include "platform/core/time.h"
 #include "platform/core/object_moves.h"
+#include "platform/core/time.h"
 
 HS_REGISTER(CutScene1, hs::Component) {
     c.field("Target", &CutScene1::Target);

@@ -2,9 +2,9 @@
 
 #include "level/game_manager.h"
 #include "level/levels.h"
+#include "platform/core/object_moves.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/core/object_moves.h"
 
 using hs::Vec3;
 

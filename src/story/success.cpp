@@ -12,7 +12,8 @@ HS_REGISTER(Success, hs::Component) {
 }
 
 static constexpr float kOrbitDegreesPerSecond = 20;
-static constexpr float kSightHeight = 1;  // metres above the point: a person's middle, clear of the floor
+static constexpr float kSightHeight =
+    1;  // metres above the point: a person's middle, clear of the floor
 
 const hs::Object& Success::LevelTarget() const { return *Target.at(size_t(GM->Level)); }
 

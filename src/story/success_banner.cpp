@@ -1,7 +1,7 @@
 #include "story/success_banner.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/class_wide.h"
+#include "platform/core/engine.h"
 
 HS_CLASS_WIDE(SuccessBanner, BannerNo);
 HS_REGISTER(SuccessBanner, hs::Component) {

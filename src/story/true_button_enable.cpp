@@ -8,6 +8,4 @@ HS_REGISTER(TrueButtonEnable, hs::Component) {
     c.op("EnableButton", &TrueButtonEnable::EnableButton);
 }
 
-void TrueButtonEnable::EnableButton() {
-    hs::Require<hs::Animator>(*TrueButton).SetEnabled(true);
-}
+void TrueButtonEnable::EnableButton() { hs::Require<hs::Animator>(*TrueButton).SetEnabled(true); }

@@ -25,13 +25,15 @@ hs::Vec3 Flat(hs::Vec3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
-std::optional<CarExit> FindCarExit(hs::Engine& engine, const hs::Object& car, const hs::Object& doorZone) {
+std::optional<CarExit> FindCarExit(hs::Engine& engine, const hs::Object& car,
+                                   const hs::Object& doorZone) {
     hs::Vec3 centre = car.position();
     hs::Vec3 forward = Flat(car.forward());
     if (glm::length(forward) < 1e-4f) forward = hs::Vec3(0, 0, 1);
     forward = glm::normalize(forward);
     hs::Vec3 toDoor = Flat(doorZone.position() - centre);
-    const hs::Vec3 candidates[] = {centre + toDoor, centre - toDoor, centre - forward * kEndClearance,
+    const hs::Vec3 candidates[] = {centre + toDoor, centre - toDoor,
+                                   centre - forward * kEndClearance,
                                    centre + forward * kEndClearance};
 
     hs::PhysicsWorld& physics = engine.service<hs::PhysicsWorld>();

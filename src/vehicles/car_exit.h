@@ -18,4 +18,5 @@ struct CarExit {
 };
 
 // None when all four spots are blocked.
-std::optional<CarExit> FindCarExit(hs::Engine& engine, const hs::Object& car, const hs::Object& doorZone);
+std::optional<CarExit> FindCarExit(hs::Engine& engine, const hs::Object& car,
+                                   const hs::Object& doorZone);

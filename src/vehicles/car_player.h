@@ -17,8 +17,9 @@ class GameManager;
 class CarPlayer : public hs::Component {
     HS_COMPONENT(CarPlayer)
 public:
-    hs::Ref<hs::Object> SitPlayer;    // the car-door zone, gone once the player is in
-    hs::Ref<hs::Object> OutPosition;  // where the player stands after getting out when the car is boxed in
+    hs::Ref<hs::Object> SitPlayer;  // the car-door zone, gone once the player is in
+    hs::Ref<hs::Object>
+        OutPosition;  // where the player stands after getting out when the car is boxed in
     hs::Ref<GameManager> GM;
     hs::Ref<hs::Object> temp;            // optional: shown when the player gets in
     hs::Ref<hs::Object> NextParticle1;   // shown when the player gets in during level 0

@@ -32,9 +32,11 @@ void CarSounds::Update() {
     }
     const float speed = std::abs(car->speed);
     const float dt = engine().time().deltaTime();
-    source->pitch = idlePitch + (topPitch - idlePitch) * std::min(1.0f, speed / std::max(topSpeed, 0.1f));
+    source->pitch =
+        idlePitch + (topPitch - idlePitch) * std::min(1.0f, speed / std::max(topSpeed, 0.1f));
     quietFor_ = std::max(0.0f, quietFor_ - dt);
-    if (driven && dt > 0 && quietFor_ <= 0 && lastSpeed_ > squealSpeed && (lastSpeed_ - speed) / dt > squealAt) {
+    if (driven && dt > 0 && quietFor_ <= 0 && lastSpeed_ > squealSpeed &&
+        (lastSpeed_ - speed) / dt > squealAt) {
         source->PlayOneShot(tyres);
         quietFor_ = 1;
     }

@@ -8,7 +8,8 @@
 HS_REGISTER(DoorSound, hs::Component) { c.field("clip", &DoorSound::clip); }
 
 namespace {
-constexpr float kStill = 0.9999999f;  // |cos| of half the turn in one frame below which a leaf moves
+constexpr float kStill =
+    0.9999999f;  // |cos| of half the turn in one frame below which a leaf moves
 }
 
 void DoorSound::OnEnable() {

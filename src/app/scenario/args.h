@@ -22,7 +22,7 @@ struct Literal {
 };
 
 class Args {
-  public:
+public:
     explicit Args(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
     bool AtEnd() const { return next_ == tokens_.size(); }
@@ -47,7 +47,7 @@ class Args {
     // Refuses anything left on the line.
     void End() const;
 
-  private:
+private:
     std::vector<Token> tokens_;
     size_t next_ = 0;
 };

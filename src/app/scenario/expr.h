@@ -28,12 +28,12 @@ struct ExprRoot {
 };
 
 class ExprRootTable {
-  public:
+public:
     static ExprRootTable& Get();
     void Add(std::string name, ExprRoot root);
     const ExprRoot* Find(const std::string& name) const;
 
-  private:
+private:
     std::map<std::string, ExprRoot, std::less<>> roots_;
 };
 

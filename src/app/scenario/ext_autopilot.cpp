@@ -35,7 +35,9 @@ using Vec2 = glm::vec2;
 
 Vec2 Flat(const Vec3& v) { return {v.x, v.z}; }
 float FlatDistance(const Vec3& a, const Vec3& b) { return glm::distance(Flat(a), Flat(b)); }
-std::string Describe(const Vec3& p) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z); }
+std::string Describe(const Vec3& p) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
 
 struct Options {
     float within;
@@ -61,15 +63,18 @@ Options ParseOptions(Args& a, Options o, bool sprintAllowed) {
             a.Take("sprint");
             o.sprint = true;
         } else {
-            throw ParseError(fmt::format("expected within, timeout{}, got {}", sprintAllowed ? " or sprint" : " or the end",
+            throw ParseError(fmt::format("expected within, timeout{}, got {}",
+                                         sprintAllowed ? " or sprint" : " or the end",
                                          a.Peek()->raw));
         }
     }
     return o;
 }
 
-constexpr const char* kOnFoot = "player on foot (an active object tagged Player with a BasicBehaviour)";
-constexpr const char* kDriving = "player's car (an active object tagged Player with a CarController)";
+constexpr const char* kOnFoot =
+    "player on foot (an active object tagged Player with a BasicBehaviour)";
+constexpr const char* kDriving =
+    "player's car (an active object tagged Player with a CarController)";
 
 // The one live component of class C on an active object tagged "Player":
 // the player on foot (BasicBehaviour) or the player's car (CarController);
@@ -81,7 +86,8 @@ C* PlayerWith(const World& world, const char* what) {
     for (Component* c : world.FindAll(C::StaticClass(), false)) {
         if (!c->isActiveAndEnabled() || c->object().tag() != "Player") continue;
         if (found)
-            throw Failure(fmt::format("two of {}: {} and {}", what, found->object().Path(), c->object().Path()));
+            throw Failure(fmt::format("two of {}: {} and {}", what, found->object().Path(),
+                                      c->object().Path()));
         found = static_cast<C*>(c);
     }
     return found;
@@ -95,7 +101,7 @@ Vec3 TargetPosition(const World& world, const RefPath& ref) {
 
 // The movement controls a statement holds; let go when it ends, however it ends.
 class HeldControls {
-  public:
+public:
     HeldControls(Input& in, const char* horizontal, const char* vertical)
         : in_(in), h_(in.Axis(horizontal)), v_(in.Axis(vertical)), sprint_(in.Button("Sprint")) {}
     ~HeldControls() { Set(0, 0, false); }
@@ -105,7 +111,7 @@ class HeldControls {
         in_.SetButton(sprint_, sprint);
     }
 
-  private:
+private:
     Input& in_;
     Input::Id h_, v_, sprint_;
 };
@@ -124,14 +130,16 @@ void CutCorners(NavSurface& surface, std::vector<Vec3>& corners) {
     dtQueryFilter filter;
     dtPolyRef from = 0;
     Vec3 start;
-    surface.query().findNearestPoly(&corners[0].x, surface.crowd().getQueryHalfExtents(), &filter, &from, &start.x);
+    surface.query().findNearestPoly(&corners[0].x, surface.crowd().getQueryHalfExtents(), &filter,
+                                    &from, &start.x);
     if (!from) return;
     constexpr int kMaxPolys = 256;
     dtPolyRef visited[kMaxPolys];
     for (size_t k = corners.size() - 1; k >= 2; --k) {
         float hit = 0, normal[3];
         int count = 0;
-        surface.query().raycast(from, &start.x, &corners[k].x, &filter, &hit, normal, visited, &count, kMaxPolys);
+        surface.query().raycast(from, &start.x, &corners[k].x, &filter, &hit, normal, visited,
+                                &count, kMaxPolys);
         if (hit == std::numeric_limits<float>::max()) {
             corners.erase(corners.begin() + 1, corners.begin() + std::ptrdiff_t(k));
             return;
@@ -140,7 +148,7 @@ void CutCorners(NavSurface& surface, std::vector<Vec3>& corners) {
 }
 
 class WalkPilot {
-  public:
+public:
     WalkPilot(RefPath target, Options o) : target_(std::move(target)), o_(o) {}
 
     // One frame's steering; true once the player is within reach.
@@ -164,7 +172,8 @@ class WalkPilot {
         // have carried the player past the path's corners: plan afresh then.
         bool due = frames_++ % kReplanFrames == 0;
         if (due || handedBack_ || FlatDistance(goal, plannedTo_) > 0.5f) Plan(world, at, goal);
-        while (next_ + 1 < corners_.size() && FlatDistance(at, corners_[next_]) < kCornerReached) ++next_;
+        while (next_ + 1 < corners_.size() && FlatDistance(at, corners_[next_]) < kCornerReached)
+            ++next_;
 
         Vec2 way = Flat(corners_[next_]) - Flat(at);
         if (glm::length(way) < 1e-3f) way = Flat(goal) - Flat(at);
@@ -187,12 +196,13 @@ class WalkPilot {
         return fmt::format("{} still {:.1f} m away at {}", player_, distance_, Describe(last_));
     }
 
-  private:
+private:
     void Plan(World& world, const Vec3& from, const Vec3& to) {
         NavSurface* surface = NavSurface::Find(world);
         if (!surface || !surface->EnsureBuilt()) throw Failure("no navigation surface to walk on");
         if (!surface->FindPath(from, to, corners_) || corners_.empty())
-            throw Failure(fmt::format("no path on the navigation surface from {} to {}", Describe(from), Describe(to)));
+            throw Failure(fmt::format("no path on the navigation surface from {} to {}",
+                                      Describe(from), Describe(to)));
         CutCorners(*surface, corners_);
         plannedTo_ = to;
         next_ = 0;
@@ -206,7 +216,7 @@ class WalkPilot {
     Vec3 plannedTo_{std::numeric_limits<float>::infinity()};
     int frames_ = 0;
     bool handedBack_ = false;  // the steering was away since the last plan
-    std::string player_;  // the player's path, once found
+    std::string player_;       // the player's path, once found
     Vec3 last_{0};
     float distance_ = std::numeric_limits<float>::infinity();
 };
@@ -216,7 +226,7 @@ class WalkPilot {
 // The roads' centre lines as a graph: a node at each end of a road and
 // wherever two centre lines cross; edges along the roads between them.
 class RoadGraph {
-  public:
+public:
     explicit RoadGraph(const World& world) {
         for (Object* road : world.FindWithTag("Road", /*includeInactive=*/true)) {
             Object& o = *road;
@@ -229,7 +239,8 @@ class RoadGraph {
             float half = (alongX ? size.x : size.z) / 2;
             roads_.push_back({centre - axis * half, centre + axis * half, {}});
         }
-        if (roads_.empty()) throw Failure("no roads (objects tagged Road with a NavSurfaceSource) to drive on");
+        if (roads_.empty())
+            throw Failure("no roads (objects tagged Road with a NavSurfaceSource) to drive on");
         for (auto& r : roads_) {
             r.stops.push_back({0, AddNode(r.a)});
             r.stops.push_back({1, AddNode(r.b)});
@@ -238,7 +249,8 @@ class RoadGraph {
             for (size_t j = i + 1; j < roads_.size(); ++j) Cross(roads_[i], roads_[j]);
         for (auto& r : roads_) {
             std::sort(r.stops.begin(), r.stops.end());
-            for (size_t k = 0; k + 1 < r.stops.size(); ++k) Link(r.stops[k].second, r.stops[k + 1].second);
+            for (size_t k = 0; k + 1 < r.stops.size(); ++k)
+                Link(r.stops[k].second, r.stops[k + 1].second);
         }
     }
 
@@ -277,7 +289,7 @@ class RoadGraph {
         return route;
     }
 
-  private:
+private:
     struct Road {
         Vec2 a, b;
         std::vector<std::pair<float, int>> stops;  // nodes on it by their fraction along it
@@ -341,14 +353,14 @@ class RoadGraph {
     std::vector<std::vector<int>> links_;
 };
 
-constexpr float kTopSpeed = 11;      // m/s on a straight road
-constexpr float kCornerSpeed = 4.5f; // m/s through a turn
-constexpr float kBraking = 2.5f;     // m/s^2 the speed plan counts on
-constexpr int kStuckFrames = 120;    // barely moving this long while driving: back up
+constexpr float kTopSpeed = 11;       // m/s on a straight road
+constexpr float kCornerSpeed = 4.5f;  // m/s through a turn
+constexpr float kBraking = 2.5f;      // m/s^2 the speed plan counts on
+constexpr int kStuckFrames = 120;     // barely moving this long while driving: back up
 constexpr int kReverseFrames = 70;
 
 class DrivePilot {
-  public:
+public:
     DrivePilot(RefPath target, Options o) : target_(std::move(target)), o_(o) {}
 
     bool Step(World& world, float dt, HeldControls& controls) {
@@ -386,7 +398,8 @@ class DrivePilot {
         Vec2 way = aim - here;
         float side = glm::dot(way, Flat(body.right())), front = glm::dot(way, Flat(body.forward()));
         float angle = std::atan2(side, front);
-        float steer = std::clamp(angle / glm::radians(std::max(car->maxSteerAngle, 1.0f)), -1.0f, 1.0f);
+        float steer =
+            std::clamp(angle / glm::radians(std::max(car->maxSteerAngle, 1.0f)), -1.0f, 1.0f);
 
         float wanted = PlannedSpeed(here);
         float throttle = speed < wanted ? std::clamp(0.3f + 0.3f * (wanted - speed), 0.0f, 1.0f)
@@ -414,7 +427,7 @@ class DrivePilot {
         return fmt::format("{} still {:.1f} m away at {}", car_, distance_, Describe(last_));
     }
 
-  private:
+private:
     // Moves the place along the route to the leg nearest the car, never back.
     void Follow(Vec2 here) {
         float best = std::numeric_limits<float>::infinity();
@@ -446,7 +459,9 @@ class DrivePilot {
     }
     // The speed that still brakes in time for every turn ahead and the end.
     float PlannedSpeed(Vec2 here) const {
-        auto reach = [](float v, float d) { return std::sqrt(v * v + 2 * kBraking * std::max(d, 0.0f)); };
+        auto reach = [](float v, float d) {
+            return std::sqrt(v * v + 2 * kBraking * std::max(d, 0.0f));
+        };
         Vec2 p = Closest(leg_, here);
         float along = 0, speed = kTopSpeed;
         for (size_t k = leg_; k + 1 < route_.size(); ++k) {
@@ -481,7 +496,8 @@ Action ParseWalkTo(Args& a) {
     return [target, o](ScriptRun& run) {
         WalkPilot pilot(target, o);
         HeldControls controls(run.engine().input(), "Horizontal", "Vertical");
-        if (!run.AdvanceUntil(o.timeout, [&] { return pilot.Step(run.engine().world(), controls); }))
+        if (!run.AdvanceUntil(o.timeout,
+                              [&] { return pilot.Step(run.engine().world(), controls); }))
             throw Failure(pilot.Expected("walkto " + target.text), pilot.Got());
     };
 }
@@ -493,7 +509,8 @@ Action ParseDriveTo(Args& a) {
         DrivePilot pilot(target, o);
         HeldControls controls(run.engine().input(), "Horizontal", "Vertical");
         Engine& e = run.engine();
-        if (!run.AdvanceUntil(o.timeout, [&] { return pilot.Step(e.world(), e.time().deltaTime(), controls); }))
+        if (!run.AdvanceUntil(
+                o.timeout, [&] { return pilot.Step(e.world(), e.time().deltaTime(), controls); }))
             throw Failure(pilot.Expected("driveto " + target.text), pilot.Got());
     };
 }

@@ -10,12 +10,13 @@
 namespace hs::scenario {
 namespace {
 
-const AddExprRoot kPhysicsRoot{"physics", {"steps", "members", "triggerPairs"}, [](Engine& e, const std::string& m) {
-    PhysicsWorld& w = e.service<PhysicsWorld>();
-    if (m == "steps") return Value(double(w.steps()));
-    if (m == "members") return Value(double(w.memberCount()));
-    return Value(double(w.triggerPairCount()));
-}};
+const AddExprRoot kPhysicsRoot{
+    "physics", {"steps", "members", "triggerPairs"}, [](Engine& e, const std::string& m) {
+        PhysicsWorld& w = e.service<PhysicsWorld>();
+        if (m == "steps") return Value(double(w.steps()));
+        if (m == "members") return Value(double(w.memberCount()));
+        return Value(double(w.triggerPairCount()));
+    }};
 
 }  // namespace
 }  // namespace hs::scenario

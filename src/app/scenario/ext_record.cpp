@@ -26,7 +26,7 @@ AdCards& HeldCards() {
 }
 
 class HeldPresenter : public ads::AdPresenter {
-  public:
+public:
     void Present(const std::string& label, std::function<void()> closed) override {
         HeldCards().Present(label, std::move(closed));
     }

@@ -16,7 +16,7 @@ bool IsNameChar(char c) { return std::isalnum((unsigned char)c) || c == '_'; }
 
 // Walks one reference text, left to right.
 class RefReader {
-  public:
+public:
     explicit RefReader(const std::string& s) : s_(s) {}
 
     bool AtEnd() const { return i_ == s_.size(); }
@@ -56,7 +56,7 @@ class RefReader {
         return AtEnd() ? " at the end of \"" + s_ + "\"" : " at \"" + s_.substr(i_) + "\"";
     }
 
-  private:
+private:
     const std::string& s_;
     size_t i_ = 0;
 };
@@ -75,7 +75,8 @@ void TakeClassWide(RefPath& ref, const std::string& head) {
     if (ref.classWide) {
         ref.steps.erase(ref.steps.begin());
     } else if (!ref.cls) {
-        throw ParseError("\"" + ref.text + "\": " + head + " is reached only through its class-wide values");
+        throw ParseError("\"" + ref.text + "\": " + head +
+                         " is reached only through its class-wide values");
     }
 }
 

@@ -16,7 +16,7 @@
 namespace hs {
 struct ClassInfo;
 struct ClassWideValue;
-}
+}  // namespace hs
 
 namespace hs::scenario {
 

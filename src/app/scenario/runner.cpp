@@ -66,8 +66,9 @@ int RunScenarioFile(Engine& engine, const std::filesystem::path& file, double dt
     return failures ? 1 : 0;
 }
 
-int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene, const std::filesystem::path& file,
-                    double dt, std::ostream& out, std::ostream& err) {
+int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene,
+                    const std::filesystem::path& file, double dt, std::ostream& out,
+                    std::ostream& err) {
     if (firstScene) {
         if (!engine.LoadSceneNow(*firstScene)) return 1;  // the engine has logged why
         engine.Frame(dt);

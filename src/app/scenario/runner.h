@@ -18,7 +18,7 @@ namespace hs::scenario {
 
 // The running script, as statements see it.
 class ScriptRun {
-  public:
+public:
     ScriptRun(Engine& engine, double dt, std::ostream& out);
     Engine& engine() const { return engine_; }
     void Frame();
@@ -29,7 +29,7 @@ class ScriptRun {
     size_t logMark() const { return logMark_; }
     std::ostream& out() const { return out_; }
 
-  private:
+private:
     Engine& engine_;
     double dt_;
     std::ostream& out_;
@@ -50,7 +50,8 @@ int RunScenarioFile(Engine& engine, const std::filesystem::path& file, double dt
 // The same from the command line: the script starts from an empty world
 // unless a first scene is named, which is then treated like a `scene`
 // statement (loaded, its first frame run). 1 when that scene cannot load.
-int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene, const std::filesystem::path& file,
-                    double dt, std::ostream& out, std::ostream& err);
+int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene,
+                    const std::filesystem::path& file, double dt, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace hs::scenario

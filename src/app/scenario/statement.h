@@ -27,12 +27,12 @@ using Action = std::function<void(ScriptRun&)>;
 using StatementParser = std::function<Action(Args&)>;
 
 class StatementTable {
-  public:
+public:
     static StatementTable& Get();
     void Add(std::string keyword, StatementParser parse);
     const StatementParser* Find(const std::string& keyword) const;
 
-  private:
+private:
     std::map<std::string, StatementParser, std::less<>> parsers_;
 };
 

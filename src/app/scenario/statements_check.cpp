@@ -31,15 +31,16 @@ Action ParseLogExpectation(Args& a) {
         }
         const bool written = !found.empty();
         if (written == wanted) return;
-        throw Failure(fmt::format("{}log line {}\"{}\"", wanted ? "a " : "no ", part ? "containing " : "", text),
+        throw Failure(fmt::format("{}log line {}\"{}\"", wanted ? "a " : "no ",
+                                  part ? "containing " : "", text),
                       written ? "\"" + found + "\"" : "no such line since the script began");
     };
 }
 
 Action ParseExpect(Args& a) {
     const Token* second = a.Peek(1);
-    if ((a.NextIs("log") || a.NextIs("nolog") || a.NextIs("logpart") || a.NextIs("nologpart")) && second &&
-        second->kind == Token::kText)
+    if ((a.NextIs("log") || a.NextIs("nolog") || a.NextIs("logpart") || a.NextIs("nologpart")) &&
+        second && second->kind == Token::kText)
         return ParseLogExpectation(a);
     Expectation e = Expectation::Parse(a);
     a.End();

@@ -27,7 +27,8 @@ std::string Unreachable(const Component& widget) {
     const Vec2 middle = node->rect.Centre();
     if (EventSystem::HandlerAt(layout, middle) != &widget) {
         const UiNode* top = EventSystem::HitTest(layout, middle);
-        return o.Path() + " covered by " + (top ? top->object->Path() : "nothing that takes presses");
+        return o.Path() + " covered by " +
+               (top ? top->object->Path() : "nothing that takes presses");
     }
     if (!PanelGroup::AcceptsInput(o)) return "a panel group over " + o.Path() + " refusing input";
     return {};

@@ -27,7 +27,8 @@ Action ParsePrefs(Args& a) {
 
 Action ParseSet(Args& a) {
     RefPath ref = a.Ref();
-    if (ref.steps.empty() && !ref.classWide) throw ParseError("expected REF.field VALUE, got " + ref.text);
+    if (ref.steps.empty() && !ref.classWide)
+        throw ParseError("expected REF.field VALUE, got " + ref.text);
     Literal value = a.Value();
     a.End();
     return [ref, value](ScriptRun& run) {

@@ -83,7 +83,8 @@ bool Animation::isPlaying(std::string_view name) const {
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.playing; });
+    return std::any_of(states_.begin(), states_.end(),
+                       [](const ClipState& s) { return s.playing; });
 }
 
 void Animation::SetSpeed(std::string_view name, float speed) {
@@ -131,7 +132,8 @@ Value Animation::StateRecord() const {
     Value::Record r;
     r.emplace_back("current", current());
     if (clips == ready_ && clips)
-        for (size_t i = 0; i < states_.size(); ++i) r.emplace_back(clips->clips[i].name, states_[i].playing);
+        for (size_t i = 0; i < states_.size(); ++i)
+            r.emplace_back(clips->clips[i].name, states_[i].playing);
     return Value(std::move(r));
 }
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/json_file.h"
 #include <sstream>
+#include "platform/core/json_file.h"
 
 namespace hs {
 
@@ -42,7 +42,8 @@ std::string Text(const Json& j, const std::string& where) {
 }
 
 float Number(const Json& j, const std::string& where, float min) {
-    if (!j.is_number() || j.get<float>() < min) throw BadData{fmt::format("{}: expected a number of at least {}", where, min)};
+    if (!j.is_number() || j.get<float>() < min)
+        throw BadData{fmt::format("{}: expected a number of at least {}", where, min)};
     return j.get<float>();
 }
 
@@ -61,14 +62,17 @@ void ReadClips(const Json& root, AnimationSet& set) {
         std::string where = fmt::format("clips[{}]", i);
         AnimClipInfo c;
         const Json& name = Member(clips[i], "name", where);
-        c.name = NewName(name, where + ".name", IndexOf(set.clips, Text(name, where + ".name")) >= 0);
+        c.name =
+            NewName(name, where + ".name", IndexOf(set.clips, Text(name, where + ".name")) >= 0);
         c.length = Number(Member(clips[i], "length", where), where + ".length", 0.001f);
         if (clips[i].contains("loop")) {
-            if (!clips[i]["loop"].is_boolean()) throw BadData{where + ".loop: expected true or false"};
+            if (!clips[i]["loop"].is_boolean())
+                throw BadData{where + ".loop: expected true or false"};
             c.loop = clips[i]["loop"].get<bool>();
         }
         if (clips[i].contains("rootSpeed"))
-            c.rootSpeed = Number(clips[i]["rootSpeed"], where + ".rootSpeed", std::numeric_limits<float>::lowest());
+            c.rootSpeed = Number(clips[i]["rootSpeed"], where + ".rootSpeed",
+                                 std::numeric_limits<float>::lowest());
         set.clips.push_back(std::move(c));
     }
 }
@@ -91,8 +95,10 @@ void ReadStates(const Json& root, AnimationSet& set) {
         std::string where = fmt::format("states[{}]", i);
         AnimStateInfo s;
         s.name = Text(Member(states[i], "name", where), where + ".name");
-        if (set.FindState(s.name) >= 0) throw BadData{where + ".name: \"" + s.name + "\" is declared twice"};
-        std::string clip = states[i].contains("clip") ? Text(states[i]["clip"], where + ".clip") : s.name;
+        if (set.FindState(s.name) >= 0)
+            throw BadData{where + ".name: \"" + s.name + "\" is declared twice"};
+        std::string clip =
+            states[i].contains("clip") ? Text(states[i]["clip"], where + ".clip") : s.name;
         s.clip = set.FindClip(clip);
         if (s.clip < 0) throw BadData{where + ": no clip \"" + clip + "\""};
         if (states[i].contains("speed")) s.speed = Number(states[i]["speed"], where + ".speed", 0);
@@ -120,11 +126,13 @@ void ReadTransitions(const Json& root, AnimationSet& set) {
         AnimTransition tr;
         tr.to = StateNamed(set, Member(t, "to", where), where + ".to");
         if (t.contains("when")) {
-            if (!t["when"].is_object()) throw BadData{where + ".when: expected flag values, {\"walk\": true}"};
+            if (!t["when"].is_object())
+                throw BadData{where + ".when: expected flag values, {\"walk\": true}"};
             for (auto& [flag, value] : t["when"].items()) {
                 int f = set.FindFlag(flag);
                 if (f < 0) throw BadData{where + ".when: no flag \"" + flag + "\""};
-                if (!value.is_boolean()) throw BadData{where + ".when." + flag + ": expected true or false"};
+                if (!value.is_boolean())
+                    throw BadData{where + ".when." + flag + ": expected true or false"};
                 tr.when.push_back({f, value.get<bool>()});
             }
         }
@@ -133,7 +141,8 @@ void ReadTransitions(const Json& root, AnimationSet& set) {
         int index = int(set.transitions.size());
         if (from.is_array()) {
             for (size_t k = 0; k < from.size(); ++k)
-                set.states[StateNamed(set, from[k], fmt::format("{}.from[{}]", where, k))].transitions.push_back(index);
+                set.states[StateNamed(set, from[k], fmt::format("{}.from[{}]", where, k))]
+                    .transitions.push_back(index);
         } else {
             set.states[StateNamed(set, from, where + ".from")].transitions.push_back(index);
         }
@@ -156,7 +165,8 @@ std::unique_ptr<AnimationSet> AnimationSet::Parse(const std::string& text, std::
     const Json& root = *parsed;
     auto set = std::make_unique<AnimationSet>();
     try {
-        if (!root.is_object()) throw BadData{"expected an object with clips, flags, states and transitions"};
+        if (!root.is_object())
+            throw BadData{"expected an object with clips, flags, states and transitions"};
         ReadClips(root, *set);
         ReadFlags(root, *set);
         if (root.contains("states")) {
@@ -172,7 +182,8 @@ std::unique_ptr<AnimationSet> AnimationSet::Parse(const std::string& text, std::
     return set;
 }
 
-std::unique_ptr<AnimationSet> AnimationSet::Load(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<AnimationSet> AnimationSet::Load(const std::filesystem::path& file,
+                                                 std::string& error) {
     std::string text;
     if (!ReadTextFile(file, text)) {
         error = "cannot read " + file.string();

@@ -48,7 +48,8 @@ struct AnimStateInfo {
 
 struct AnimationSet : Asset {
     static constexpr const char* kKind = "anim";
-    static std::unique_ptr<AnimationSet> Load(const std::filesystem::path& file, std::string& error);
+    static std::unique_ptr<AnimationSet> Load(const std::filesystem::path& file,
+                                              std::string& error);
     // Reads the file's text; nullptr with the place and reason in `error`.
     static std::unique_ptr<AnimationSet> Parse(const std::string& text, std::string& error);
 

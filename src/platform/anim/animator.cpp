@@ -26,7 +26,8 @@ bool Animator::Ready() {
     flags_.assign(controller ? controller->flags.size() : 0, 0);
     state_ = controller ? controller->defaultState : -1;
     time_ = 0;
-    if (controller && state_ < 0) LogLine("Animator on {}: {} declares no states", object().Path(), controller->path);
+    if (controller && state_ < 0)
+        LogLine("Animator on {}: {} declares no states", object().Path(), controller->path);
     return state_ >= 0;
 }
 
@@ -69,7 +70,9 @@ const std::string& Animator::stateName() const {
 }
 
 const std::string& Animator::clipName() const {
-    return controller == ready_ && state_ >= 0 ? controller->clips[controller->states[state_].clip].name : kNone;
+    return controller == ready_ && state_ >= 0
+               ? controller->clips[controller->states[state_].clip].name
+               : kNone;
 }
 
 bool Animator::Holds(const AnimTransition& t) const {
@@ -106,7 +109,8 @@ void Animator::LateUpdate() {
 Value Animator::StateRecord() const {
     Value::Record r;
     if (controller == ready_ && controller)
-        for (size_t i = 0; i < flags_.size(); ++i) r.emplace_back(controller->flags[i], bool(flags_[i]));
+        for (size_t i = 0; i < flags_.size(); ++i)
+            r.emplace_back(controller->flags[i], bool(flags_[i]));
     r.emplace_back("state", stateName());
     r.emplace_back("speed", speed);
     r.emplace_back("normalizedTime", time_);

@@ -47,7 +47,8 @@ Placement Place(const Listener& listener, Vec3 at, float near, float far) {
         p.gain = (1 - t) * (1 - t);  // falls off fast at first, as sound does
     }
     // Straight ahead or right on top is the middle; a sound at the side leans to it.
-    if (distance > 0.25f) p.pan = std::clamp(glm::dot(d / distance, listener.right), -1.0f, 1.0f) * 0.85f;
+    if (distance > 0.25f)
+        p.pan = std::clamp(glm::dot(d / distance, listener.right), -1.0f, 1.0f) * 0.85f;
     return p;
 }
 

@@ -40,7 +40,7 @@ using VoiceId = uint32_t;
 // the gains multiply them for everything in their group (sound or music).
 // Pan runs from -1 (left) to 1 (right); pitch is a playback rate (1: as made).
 class AudioOutput {
-  public:
+public:
     virtual ~AudioOutput() = default;
     virtual void PlayOnce(const SoundClip& clip, float volume, float pan) = 0;
     // A source's clip from now until Stop, or until its end when not looping.
@@ -69,7 +69,7 @@ struct AudioVolumes {
 };
 
 class Audio {
-  public:
+public:
     struct Play {
         std::string clip;
         float volume;
@@ -99,7 +99,7 @@ class Audio {
     void SetMuted(bool m);
     bool muted() const { return muted_; }
 
-  private:
+private:
     void PushGains();
 
     std::vector<Play> plays_;

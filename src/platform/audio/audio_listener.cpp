@@ -9,7 +9,9 @@ namespace hs {
 
 HS_REGISTER(AudioListener, Component) {}
 
-void AudioListener::Tell() { engine().audio().SetListener({object().position(), object().right()}); }
+void AudioListener::Tell() {
+    engine().audio().SetListener({object().position(), object().right()});
+}
 
 void AudioListener::OnDisable() { engine().audio().ClearListener(); }
 

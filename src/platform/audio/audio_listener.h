@@ -9,12 +9,12 @@ namespace hs {
 
 class AudioListener : public Component {
     HS_COMPONENT(AudioListener)
-  public:
+public:
     void OnEnable() override { Tell(); }
     void LateUpdate() override { Tell(); }
     void OnDisable() override;
 
-  private:
+private:
     void Tell();
 };
 

@@ -22,7 +22,7 @@ namespace hs {
 
 class AudioSource : public Component {
     HS_COMPONENT(AudioSource)
-  public:
+public:
     const SoundClip* clip = nullptr;
     float volume = 1;
     bool loop = false;
@@ -44,7 +44,7 @@ class AudioSource : public Component {
     void OnDisable() override;
     void LateUpdate() override;
 
-  private:
+private:
     bool CanPlay() const;  // logs when not
     Placement Where() const;
     void Send();  // the voices' volume, pan and pitch, when they changed

@@ -138,7 +138,9 @@ int MixerOutput::Play(const SoundClip& clip, float volume, float pan, bool loop,
     return channel;
 }
 
-void MixerOutput::PlayOnce(const SoundClip& clip, float volume, float pan) { Play(clip, volume, pan, false, 0); }
+void MixerOutput::PlayOnce(const SoundClip& clip, float volume, float pan) {
+    Play(clip, volume, pan, false, 0);
+}
 
 void MixerOutput::Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) {
     Play(clip, volume, 0, loop, voice);
@@ -167,7 +169,8 @@ std::vector<MixerOutput::Sounding> MixerOutput::Playing() const {
         if (!Mix_Playing(c)) continue;
         const Channel& ch = channels_[c];
         const Stream& s = streams_[c];
-        out.push_back({ch.voice, s.clip ? s.clip->path : "", ch.volume, ch.pan, s.pitch.load(), ch.music, s.loop});
+        out.push_back({ch.voice, s.clip ? s.clip->path : "", ch.volume, ch.pan, s.pitch.load(),
+                       ch.music, s.loop});
     }
     return out;
 }

@@ -21,7 +21,7 @@
 namespace hs {
 
 class MixerOutput : public AudioOutput {
-  public:
+public:
     static constexpr int kChannels = 32;
 
     // Opens the audio device (SDL's audio subsystem and the mixer); nullptr
@@ -51,7 +51,7 @@ class MixerOutput : public AudioOutput {
     // Every clip that took a channel, in order.
     const std::vector<std::string>& started() const { return started_; }
 
-  private:
+private:
     // What the audio thread reads to make a channel's samples. The clip and
     // loop are set before the channel starts; pitch and pan change as it plays.
     struct Stream {

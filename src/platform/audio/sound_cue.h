@@ -10,7 +10,7 @@ namespace hs {
 
 class SoundCue : public Component {
     HS_COMPONENT(SoundCue)
-  public:
+public:
     const SoundClip* clip = nullptr;
     float volume = 1;
 

@@ -33,7 +33,7 @@ const std::set<std::string, std::less<>> kSingleVoiceKeys = [] {
 
 // Reads the members of one JSON object, naming them in errors as `where` + key.
 class Members {
-  public:
+public:
     Members(const Json& object, std::string where, DescriptorResult& result)
         : object_(object), where_(std::move(where)), result_(result) {}
 
@@ -69,7 +69,7 @@ class Members {
                     fmt::format("unknown key \"{}{}\" ignored", where_, key));
     }
 
-  private:
+private:
     const Json& object_;
     std::string where_;
     DescriptorResult& result_;

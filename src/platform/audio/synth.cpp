@@ -10,13 +10,13 @@ namespace {
 
 // A small generator with a fixed start state: noise must come out the same on every run.
 class Noise {
-  public:
+public:
     float Next() {
         state_ = state_ * 1664525u + 1013904223u;
         return float(state_ >> 8) / float(1 << 23) - 1;
     }
 
-  private:
+private:
     uint32_t state_ = 0x2545F491u;
 };
 

@@ -11,7 +11,8 @@ namespace hs {
 std::unique_ptr<SoundClip> LoadVorbis(const std::filesystem::path& file, std::string& error) {
     int channels = 0, rate = 0;
     short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &decoded);
+    const int frames =
+        stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &decoded);
     if (frames < 0 || !decoded || channels < 1) {
         std::free(decoded);
         error = file.string() + ": not an Ogg Vorbis file that can be read";

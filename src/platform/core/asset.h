@@ -29,7 +29,8 @@ public:
     template <class T>
     const T* Load(const std::string& path, std::string& error) {
         auto key = std::string(T::kKind) + ":" + path;
-        if (auto it = cache_.find(key); it != cache_.end()) return static_cast<const T*>(it->second.get());
+        if (auto it = cache_.find(key); it != cache_.end())
+            return static_cast<const T*>(it->second.get());
         std::filesystem::path file = root_ / path;
         if (path.empty() || !std::filesystem::is_regular_file(file)) {
             error = "missing asset \"" + path + "\"";

@@ -36,8 +36,8 @@ bool ReadFileBytes(const std::filesystem::path& file, std::string& out) {
     return true;
 }
 
-std::optional<std::filesystem::path> FindAssetsDir(const std::optional<std::filesystem::path>& given,
-                                                   std::string& error) {
+std::optional<std::filesystem::path> FindAssetsDir(
+    const std::optional<std::filesystem::path>& given, std::string& error) {
     std::vector<std::filesystem::path> candidates;
     if (given) {
         candidates.push_back(*given);

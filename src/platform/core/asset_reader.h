@@ -15,7 +15,7 @@ bool ReadFileBytes(const std::filesystem::path& file, std::string& out);
 // folder beside the executable (the build tree links one there), else the
 // install's share/hearthside/assets. Nothing, with `error` saying where it
 // looked, when none of them holds the game's scenes.
-std::optional<std::filesystem::path> FindAssetsDir(const std::optional<std::filesystem::path>& given,
-                                                   std::string& error);
+std::optional<std::filesystem::path> FindAssetsDir(
+    const std::optional<std::filesystem::path>& given, std::string& error);
 
 }  // namespace hs

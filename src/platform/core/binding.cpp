@@ -12,7 +12,8 @@ void Binding::Invoke() const {
         std::string err = op->invoke(*c, hasArg ? &arg : nullptr);
         if (!err.empty()) LogLine("Binding {}: {}", Describe(), err);
     } catch (const std::exception& e) {
-        LogLine("Error in {}.{} on {}: {}", c->classInfo().name, op->name, c->object().Path(), e.what());
+        LogLine("Error in {}.{} on {}: {}", c->classInfo().name, op->name, c->object().Path(),
+                e.what());
     }
 }
 
@@ -34,7 +35,8 @@ std::string Codec<Binding>::From(const Value& v, Binding& out) {
     const Value* target = v.Member("target");
     const Value* call = v.Member("call");
     const Value* arg = v.Member("arg");
-    if (!target || !call || !call->As<std::string>()) return "a binding needs \"target\" and \"call\"";
+    if (!target || !call || !call->As<std::string>())
+        return "a binding needs \"target\" and \"call\"";
     const std::string& name = *call->As<std::string>();
     Component* comp = nullptr;
     if (auto* c = target->As<Ref<Component>>()) {
@@ -46,7 +48,9 @@ std::string Codec<Binding>::From(const Value& v, Binding& out) {
                     comp = c.get();
                     break;
                 }
-        if (!comp) return "no component on " + (o->get() ? o->get()->Path() : std::string("null")) + " has \"" + name + "\"";
+        if (!comp)
+            return "no component on " + (o->get() ? o->get()->Path() : std::string("null")) +
+                   " has \"" + name + "\"";
     } else {
         return "binding target must be a reference";
     }
@@ -55,7 +59,8 @@ std::string Codec<Binding>::From(const Value& v, Binding& out) {
     if (!op) return comp->classInfo().name + " has no operation \"" + name + "\"";
     if (arg && op->argType.empty()) return "\"" + name + "\" takes no argument";
     if (arg && op->checkArg)
-        if (auto err = op->checkArg(*arg); !err.empty()) return "argument of \"" + name + "\": " + err;
+        if (auto err = op->checkArg(*arg); !err.empty())
+            return "argument of \"" + name + "\": " + err;
     Binding b;
     b.target = comp;
     b.op = op;

@@ -43,5 +43,6 @@ bool AddClassWide(const char* cls, const char* name, F* field) {
 
 }  // namespace hs
 
-#define HS_CLASS_WIDE(T, field) \
-    [[maybe_unused]] static const bool hs_class_wide_##T##_##field = ::hs::AddClassWide(#T, #field, &T::field)
+#define HS_CLASS_WIDE(T, field)                                      \
+    [[maybe_unused]] static const bool hs_class_wide_##T##_##field = \
+        ::hs::AddClassWide(#T, #field, &T::field)

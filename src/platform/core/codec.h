@@ -190,7 +190,9 @@ public:
         fields_.push_back(FieldInfo{
             std::move(name), &Codec<F>::Name,
             [member](const void* o) { return Codec<F>::To(static_cast<const T*>(o)->*member); },
-            [member](void* o, const Value& v) { return Codec<F>::From(v, static_cast<T*>(o)->*member); }});
+            [member](void* o, const Value& v) {
+                return Codec<F>::From(v, static_cast<T*>(o)->*member);
+            }});
         return *this;
     }
 
@@ -199,7 +201,9 @@ private:
 };
 
 template <class T>
-concept Record = requires(RecordBuilder<T>& b) { T::Describe(b); };
+concept Record = requires(RecordBuilder<T>& b) {
+    T::Describe(b);
+};
 
 template <Record T>
 struct Codec<T> {

@@ -11,7 +11,9 @@ namespace hs {
 
 Engine& Component::engine() const { return object_->world().engine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -70,12 +72,14 @@ void Component::CancelInvoke() {
 
 void Component::CancelInvoke(std::string_view name) {
     if (!timers_) return;
-    std::erase_if(timers_->invokes, [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
+    std::erase_if(timers_->invokes,
+                  [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
 }
 
 bool Component::IsInvoking(std::string_view name) const {
-    return timers_ && std::any_of(timers_->invokes.begin(), timers_->invokes.end(),
-                       [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
+    return timers_ && std::any_of(timers_->invokes.begin(), timers_->invokes.end(), [&](auto& e) {
+               return static_cast<const OpInfo*>(e.first)->name == name;
+           });
 }
 
 }  // namespace hs

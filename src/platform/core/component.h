@@ -95,7 +95,8 @@ private:
     bool started_ : 1 = false;
     bool startQueued_ : 1 = false;
     bool destroyQueued_ : 1 = false;
-    bool stepping_ : 1 = false;  // in the world's step lists: started, enabled and on an active object
+    bool stepping_ : 1 =
+        false;  // in the world's step lists: started, enabled and on an active object
     uint32_t bucketIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
     uint32_t memberIndex_ = UINT32_MAX;  // in the world's list of its class, while attached
     Object* object_ = nullptr;
@@ -106,9 +107,9 @@ private:
 }  // namespace hs
 
 // Declares a component class's registry entry; pair it with HS_REGISTER in the .cpp.
-#define HS_COMPONENT(T)                                                          \
-public:                                                                          \
-    static const ::hs::ClassInfo& StaticClass();                                 \
+#define HS_COMPONENT(T)                                                         \
+public:                                                                         \
+    static const ::hs::ClassInfo& StaticClass();                                \
     const ::hs::ClassInfo& classInfo() const override { return StaticClass(); } \
-                                                                                 \
+                                                                                \
 private:

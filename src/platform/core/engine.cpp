@@ -12,13 +12,13 @@ static Engine* g_current = nullptr;
 
 Engine& Engine::Current() { return *g_current; }
 
-Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), world_(*this), scheduler_(time_) {
+Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(*this), scheduler_(time_) {
     g_current = this;
     AssetCache::Get().SetRoot(config_.assetsDir);
     prefs_ = config_.dataDir.empty()
                  ? PrefsStore::OpenInMemory()
-                 : PrefsStore::Open(config_.dataDir / "prefs.db", [](const std::string& l) { Log::Get().Write(l); });
+                 : PrefsStore::Open(config_.dataDir / "prefs.db",
+                                    [](const std::string& l) { Log::Get().Write(l); });
     audio_ = std::make_unique<Audio>();
     loader_ = std::make_unique<SceneLoader>(world_, config_.assetsDir);
 }
@@ -38,7 +38,8 @@ void Engine::Frame(double unscaledDt) {
     while (fixedAccumulator_ + 1e-9 >= Time::kFixedStep) {
         fixedAccumulator_ -= Time::kFixedStep;
         world_.RunStep(kListFixedUpdate);
-        for (size_t i = 0; i < fixedSystems_.size(); ++i) fixedSystems_[i]->FixedStep(Time::kFixedStep);
+        for (size_t i = 0; i < fixedSystems_.size(); ++i)
+            fixedSystems_[i]->FixedStep(Time::kFixedStep);
     }
     time_.SetInFixedStep(false);
 

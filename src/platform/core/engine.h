@@ -49,7 +49,7 @@ struct SceneLoad {
 
 struct EngineConfig {
     std::filesystem::path assetsDir;  // FindAssetsDir finds the game's
-    std::filesystem::path dataDir;  // empty: the store lives in memory
+    std::filesystem::path dataDir;    // empty: the store lives in memory
 };
 
 class Engine {

@@ -14,7 +14,9 @@ public:
     static SlotTable& Get();
     uint32_t Acquire();
     void Release(uint32_t slot);
-    bool Alive(uint32_t slot, uint32_t gen) const { return slot < gens_.size() && gens_[slot] == gen; }
+    bool Alive(uint32_t slot, uint32_t gen) const {
+        return slot < gens_.size() && gens_[slot] == gen;
+    }
     uint32_t Generation(uint32_t slot) const { return gens_[slot]; }
 
 private:

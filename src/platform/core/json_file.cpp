@@ -6,7 +6,9 @@
 
 namespace hs {
 
-bool ReadTextFile(const std::filesystem::path& file, std::string& out) { return ReadFileBytes(file, out); }
+bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
+    return ReadFileBytes(file, out);
+}
 
 std::string LineColumn(const std::string& text, size_t byte) {
     size_t line = 1, col = 1;
@@ -21,7 +23,8 @@ std::string LineColumn(const std::string& text, size_t byte) {
     return fmt::format("line {}, column {}", line, col);
 }
 
-std::optional<nlohmann::json> ParseJsonText(const std::string& text, const std::string& what, std::string& error) {
+std::optional<nlohmann::json> ParseJsonText(const std::string& text, const std::string& what,
+                                            std::string& error) {
     try {
         return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {

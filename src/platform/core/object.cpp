@@ -84,7 +84,9 @@ Object* Object::Find(std::string_view path) const {
     return const_cast<Object*>(cur);
 }
 
-std::string Object::Path() const { return (parent_ ? parent_->Path() : std::string()) + "/" + name; }
+std::string Object::Path() const {
+    return (parent_ ? parent_->Path() : std::string()) + "/" + name;
+}
 
 void Object::Moved() {
     // Below an object whose cache is already wholly stale, everything is too.
@@ -108,8 +110,8 @@ void Object::Place() const {
 }
 
 void Object::PlaceMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
     matrix_ = parent_ ? parent_->worldMatrix() * local : local;
     matrixStale_ = false;
 }
@@ -125,7 +127,8 @@ void Object::SetPosition(const Vec3& p) {
 }
 
 void Object::SetRotation(const Quat& q) {
-    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q)
+                             : glm::normalize(q));
 }
 
 Vec3 Object::eulerAngles() const { return EulerFromQuat(rotation()); }

@@ -72,7 +72,9 @@ public:
     Vec3 right() const { return Right(rotation()); }
     Vec3 up() const { return Up(rotation()); }
     // Only this object's own scale applies to the point, not its parents'.
-    Vec3 TransformPoint(const Vec3& local) const { return position() + rotation() * (localScale_ * local); }
+    Vec3 TransformPoint(const Vec3& local) const {
+        return position() + rotation() * (localScale_ * local);
+    }
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
     // Position, rotation and scale through the whole hierarchy, as drawn.
     const glm::mat4& worldMatrix() const {

@@ -25,7 +25,7 @@ namespace hs {
 
 struct OpInfo {
     std::string name;
-    std::string argType;  // empty: takes no argument
+    std::string argType;   // empty: takes no argument
     bool routine = false;  // starts a timed sequence on the component
     // Checks that `arg` converts to the argument type; empty when it does.
     std::function<std::string(const Value& arg)> checkArg;
@@ -51,7 +51,7 @@ enum StepList { kListUpdate, kListLateUpdate, kListFixedUpdate, kStepListCount }
 struct ClassInfo {
     std::string name;
     const ClassInfo* base = nullptr;
-    uint32_t index = 0;  // dense, in registration order
+    uint32_t index = 0;     // dense, in registration order
     const char* file = "";  // the source file that registers the class
     uint32_t steps = 0;
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
@@ -67,7 +67,9 @@ struct ClassInfo {
     // Whether a lookup of `asked` (the game's own, or a script's) finds a
     // component of this class: it is of that class or, unless the class keeps
     // its lookups to its own kind, derived from it.
-    bool AnswersTo(const ClassInfo& asked) const { return asked.ownKindOnly ? this == &asked : IsA(&asked); }
+    bool AnswersTo(const ClassInfo& asked) const {
+        return asked.ownKindOnly ? this == &asked : IsA(&asked);
+    }
 };
 
 class Registry {
@@ -86,7 +88,8 @@ public:
 
 private:
     std::vector<const ClassInfo*> classes_;
-    mutable std::vector<std::vector<uint32_t>> kinds_;  // by class index, rebuilt when a class is added
+    mutable std::vector<std::vector<uint32_t>>
+        kinds_;                                  // by class index, rebuilt when a class is added
     mutable std::vector<uint32_t> updateOrder_;  // rebuilt when a class is added
 };
 
@@ -101,7 +104,8 @@ public:
         info_.fields.push_back(FieldInfo{
             std::move(name), &Codec<F>::Name,
             [member](const void* o) {
-                return Codec<F>::To(static_cast<const T*>(static_cast<const Component*>(o))->*member);
+                return Codec<F>::To(
+                    static_cast<const T*>(static_cast<const Component*>(o))->*member);
             },
             [member](void* o, const Value& v) {
                 return Codec<F>::From(v, static_cast<T*>(static_cast<Component*>(o))->*member);
@@ -129,8 +133,9 @@ public:
     }
     template <class C>
     ClassBuilder& op(std::string name, Routine (C::*fn)()) {
-        return add(std::move(name), "", true, nullptr,
-                   [fn](Component& c, const Value*) { c.StartRoutine((static_cast<T&>(c).*fn)()); });
+        return add(std::move(name), "", true, nullptr, [fn](Component& c, const Value*) {
+            c.StartRoutine((static_cast<T&>(c).*fn)());
+        });
     }
     template <class C, class A>
     ClassBuilder& op(std::string name, void (C::*fn)(A)) {
@@ -193,7 +198,8 @@ uint32_t StepsOf() {
     if (HS_OVERRIDES(T, Update)) s |= kStepUpdate;
     if (HS_OVERRIDES(T, LateUpdate)) s |= kStepLateUpdate;
     if (HS_OVERRIDES(T, FixedUpdate)) s |= kStepFixedUpdate;
-    if (HS_OVERRIDES(T, OnTriggerEnter) || HS_OVERRIDES(T, OnTriggerStay) || HS_OVERRIDES(T, OnTriggerExit))
+    if (HS_OVERRIDES(T, OnTriggerEnter) || HS_OVERRIDES(T, OnTriggerStay) ||
+        HS_OVERRIDES(T, OnTriggerExit))
         s |= kStepTrigger;
     if (HS_OVERRIDES(T, OnCollisionEnter)) s |= kStepContact;
     if (HS_OVERRIDES(T, OnDestroy)) s |= kStepOnDestroy;
@@ -201,14 +207,16 @@ uint32_t StepsOf() {
 }
 
 template <class T, class Base>
-const ClassInfo& RegisterClass(const char* name, const char* file, void (*describe)(ClassBuilder<T>&)) {
+const ClassInfo& RegisterClass(const char* name, const char* file,
+                               void (*describe)(ClassBuilder<T>&)) {
     static_assert(std::is_base_of_v<Component, T>);
     auto* info = new ClassInfo;  // lives for the whole program, like the class itself
     info->name = name;
     info->file = file;
     if constexpr (!std::is_same_v<Base, Component>) info->base = &Base::StaticClass();
     info->steps = StepsOf<T>();
-    if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (!std::is_abstract_v<T>)
+        info->create = [] { return std::unique_ptr<Component>(new T()); };
     ClassBuilder<T> builder(*info);
     describe(builder);
     info->index = Registry::Get().Add(info);
@@ -217,11 +225,12 @@ const ClassInfo& RegisterClass(const char* name, const char* file, void (*descri
 
 }  // namespace hs
 
-#define HS_REGISTER(T, Base)                                                                   \
-    static void hs_describe_##T(::hs::ClassBuilder<T>&);                                       \
-    const ::hs::ClassInfo& T::StaticClass() {                                                  \
-        static const ::hs::ClassInfo& info = ::hs::RegisterClass<T, Base>(#T, __FILE__, &hs_describe_##T); \
-        return info;                                                                           \
-    }                                                                                          \
-    [[maybe_unused]] static const bool hs_registered_##T = (T::StaticClass(), true);           \
+#define HS_REGISTER(T, Base)                                                         \
+    static void hs_describe_##T(::hs::ClassBuilder<T>&);                             \
+    const ::hs::ClassInfo& T::StaticClass() {                                        \
+        static const ::hs::ClassInfo& info =                                         \
+            ::hs::RegisterClass<T, Base>(#T, __FILE__, &hs_describe_##T);            \
+        return info;                                                                 \
+    }                                                                                \
+    [[maybe_unused]] static const bool hs_registered_##T = (T::StaticClass(), true); \
     static void hs_describe_##T([[maybe_unused]] ::hs::ClassBuilder<T>& c)

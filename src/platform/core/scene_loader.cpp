@@ -19,10 +19,13 @@ namespace hs {
 
 using Json = nlohmann::json;
 
-std::string SceneError::ToString() const { return fmt::format("{}: {}: {}", file, position, reason); }
+std::string SceneError::ToString() const {
+    return fmt::format("{}: {}: {}", file, position, reason);
+}
 
 // Parses JSON with comments; on a syntax error fills `error` with its place.
-static bool ParseJson(const std::string& file, const std::string& text, Json& out, SceneError& error) {
+static bool ParseJson(const std::string& file, const std::string& text, Json& out,
+                      SceneError& error) {
     std::string reason;
     auto parsed = ParseJsonText(text, file, reason);
     if (!parsed) {
@@ -77,14 +80,16 @@ struct SceneLoader::Impl {
 // Builds the detached trees of one load: every file, include and template.
 class SceneBuilder {
 public:
-    SceneBuilder(World& world, std::filesystem::path assets) : world_(world), assets_(std::move(assets)) {}
+    SceneBuilder(World& world, std::filesystem::path assets)
+        : world_(world), assets_(std::move(assets)) {}
 
     ~SceneBuilder() {
         for (Object* r : roots_) world_.DiscardDetached(r);
     }
 
     // Reads and parses one file, queueing its includes.
-    const FileDoc& Read(const std::string& path, const std::string& from, const std::string& pointer) {
+    const FileDoc& Read(const std::string& path, const std::string& from,
+                        const std::string& pointer) {
         if (auto it = docs_.find(path); it != docs_.end()) return it->second;
         const std::string file = path.substr(0, path.find('#'));
         if (const TemplateSource* source = FindTemplateSource(file)) {
@@ -92,12 +97,14 @@ public:
             FileDoc doc{path, {}};
             std::string reason;
             if (!(*source)(file, part, doc.json, reason))
-                throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer, file + ": " + reason}};
+                throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer,
+                               file + ": " + reason}};
             return docs_.emplace(path, std::move(doc)).first->second;
         }
         std::string text;
         if (!ReadTextFile(assets_ / path, text))
-            throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer, "cannot read \"" + path + "\""}};
+            throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer,
+                           "cannot read \"" + path + "\""}};
         FileDoc doc{path, {}};
         SceneError err;
         if (!ParseJson(path, text, doc.json, err)) throw Refusal{err};
@@ -107,26 +114,31 @@ public:
     // Creates the objects of a scene file and of everything it includes.
     void BuildFile(const FileDoc& doc, std::vector<std::string>& stack) {
         const Json& j = doc.json;
-        if (!j.is_object()) throw Refusal{{doc.path, "/", "a scene file holds an object with \"objects\""}};
+        if (!j.is_object())
+            throw Refusal{{doc.path, "/", "a scene file holds an object with \"objects\""}};
         for (auto& [key, _] : j.items())
             if (key != "objects" && key != "include")
                 throw Refusal{{doc.path, "/" + key, "unknown key \"" + key + "\""}};
         if (j.contains("objects")) {
             const Json& objs = j["objects"];
-            if (!objs.is_array()) throw Refusal{{doc.path, "/objects", "\"objects\" must be an array"}};
+            if (!objs.is_array())
+                throw Refusal{{doc.path, "/objects", "\"objects\" must be an array"}};
             for (size_t i = 0; i < objs.size(); ++i) {
                 std::string ptr = fmt::format("/objects/{}", i);
                 Object* o = BuildObject(objs[i], doc.path, ptr, nullptr, nullptr, stack);
                 if (objs[i].is_object() && objs[i].contains("parent")) {
                     if (!objs[i]["parent"].is_string())
-                        throw Refusal{{doc.path, ptr + "/parent", "\"parent\" is the path of an object"}};
-                    moves_.push_back({o, objs[i]["parent"].get<std::string>(), doc.path, ptr + "/parent"});
+                        throw Refusal{
+                            {doc.path, ptr + "/parent", "\"parent\" is the path of an object"}};
+                    moves_.push_back(
+                        {o, objs[i]["parent"].get<std::string>(), doc.path, ptr + "/parent"});
                 }
             }
         }
         if (j.contains("include")) {
             const Json& inc = j["include"];
-            if (!inc.is_array()) throw Refusal{{doc.path, "/include", "\"include\" must be an array of paths"}};
+            if (!inc.is_array())
+                throw Refusal{{doc.path, "/include", "\"include\" must be an array of paths"}};
             for (size_t i = 0; i < inc.size(); ++i) {
                 std::string ptr = fmt::format("/include/{}", i);
                 if (!inc[i].is_string()) throw Refusal{{doc.path, ptr, "an include is a path"}};
@@ -151,21 +163,26 @@ public:
 
     // `scopeRoot` is the template copy this object belongs to (for "./"
     // references); a template's own root passes newScope to become one.
-    Object* BuildObject(const Json& j, const std::string& file, const std::string& ptr, Object* parent,
-                        Object* scopeRoot, std::vector<std::string>& stack, bool newScope = false) {
+    Object* BuildObject(const Json& j, const std::string& file, const std::string& ptr,
+                        Object* parent, Object* scopeRoot, std::vector<std::string>& stack,
+                        bool newScope = false) {
         if (!j.is_object()) throw Refusal{{file, ptr, "an object entry must be a JSON object"}};
-        static const std::set<std::string> keys = {"name", "tag", "active", "persistent", "position", "rotation",
-                                                   "scale", "components", "children", "template", "set", "parent"};
+        static const std::set<std::string> keys = {"name",     "tag",      "active", "persistent",
+                                                   "position", "rotation", "scale",  "components",
+                                                   "children", "template", "set",    "parent"};
         for (auto& [key, _] : j.items())
-            if (!keys.count(key)) throw Refusal{{file, ptr + "/" + key, "unknown key \"" + key + "\""}};
+            if (!keys.count(key))
+                throw Refusal{{file, ptr + "/" + key, "unknown key \"" + key + "\""}};
 
         if (parent && j.contains("parent"))
-            throw Refusal{{file, ptr + "/parent", "only a file's top-level objects can name a parent"}};
+            throw Refusal{
+                {file, ptr + "/parent", "only a file's top-level objects can name a parent"}};
         Object* o;
         if (j.contains("template")) {
             o = BuildTemplate(j, file, ptr, parent, stack);
         } else {
-            if (j.contains("set")) throw Refusal{{file, ptr + "/set", "\"set\" is only for template copies"}};
+            if (j.contains("set"))
+                throw Refusal{{file, ptr + "/set", "\"set\" is only for template copies"}};
             o = world_.CreateDetached("Object", parent);
             if (!parent) roots_.push_back(o);
             if (newScope) scopeRoot = o;
@@ -174,35 +191,43 @@ public:
         ApplyHeader(*o, j, file, ptr);
         if (j.contains("components")) {
             const Json& comps = j["components"];
-            if (!comps.is_array()) throw Refusal{{file, ptr + "/components", "\"components\" must be an array"}};
+            if (!comps.is_array())
+                throw Refusal{{file, ptr + "/components", "\"components\" must be an array"}};
             for (size_t i = 0; i < comps.size(); ++i)
-                BuildComponent(*o, comps[i], file, fmt::format("{}/components/{}", ptr, i), scopeRoot);
+                BuildComponent(*o, comps[i], file, fmt::format("{}/components/{}", ptr, i),
+                               scopeRoot);
         }
         if (j.contains("children")) {
             const Json& ch = j["children"];
-            if (!ch.is_array()) throw Refusal{{file, ptr + "/children", "\"children\" must be an array"}};
+            if (!ch.is_array())
+                throw Refusal{{file, ptr + "/children", "\"children\" must be an array"}};
             for (size_t i = 0; i < ch.size(); ++i)
-                BuildObject(ch[i], file, fmt::format("{}/children/{}", ptr, i), o, scopeRoot, stack);
+                BuildObject(ch[i], file, fmt::format("{}/children/{}", ptr, i), o, scopeRoot,
+                            stack);
         }
         return o;
     }
 
-    Object* BuildTemplate(const Json& j, const std::string& file, const std::string& ptr, Object* parent,
-                          std::vector<std::string>& stack) {
-        if (!j["template"].is_string()) throw Refusal{{file, ptr + "/template", "a template is a path"}};
+    Object* BuildTemplate(const Json& j, const std::string& file, const std::string& ptr,
+                          Object* parent, std::vector<std::string>& stack) {
+        if (!j["template"].is_string())
+            throw Refusal{{file, ptr + "/template", "a template is a path"}};
         std::string path = j["template"].get<std::string>();
         Enter(path, file, ptr + "/template", stack);
         const FileDoc& doc = Read(path, file, ptr + "/template");
         const Json& body = doc.json.contains("object") ? doc.json["object"] : doc.json;
-        Object* o = BuildObject(body, doc.path, doc.json.contains("object") ? "/object" : "", parent, nullptr, stack, true);
+        Object* o = BuildObject(body, doc.path, doc.json.contains("object") ? "/object" : "",
+                                parent, nullptr, stack, true);
         stack.pop_back();
         if (j.contains("set")) ApplyOverrides(*o, j["set"], file, ptr + "/set");
         return o;
     }
 
     // "set": {"Child/Path:Class.field": value}; an empty path is the copy's root.
-    void ApplyOverrides(Object& root, const Json& set, const std::string& file, const std::string& ptr) {
-        if (!set.is_object()) throw Refusal{{file, ptr, "\"set\" maps \"Path:Class.field\" to values"}};
+    void ApplyOverrides(Object& root, const Json& set, const std::string& file,
+                        const std::string& ptr) {
+        if (!set.is_object())
+            throw Refusal{{file, ptr, "\"set\" maps \"Path:Class.field\" to values"}};
         for (auto& [key, value] : set.items()) {
             std::string where = ptr + "/" + key;
             size_t colon = key.find(':');
@@ -226,19 +251,25 @@ public:
     void ApplyHeader(Object& o, const Json& j, const std::string& file, const std::string& ptr) {
         auto text = [&](const char* key, std::string& out) {
             if (!j.contains(key)) return;
-            if (!j[key].is_string()) throw Refusal{{file, ptr + "/" + key, std::string("\"") + key + "\" must be a text"}};
+            if (!j[key].is_string())
+                throw Refusal{
+                    {file, ptr + "/" + key, std::string("\"") + key + "\" must be a text"}};
             out = j[key].get<std::string>();
         };
         auto flag = [&](const char* key, bool& out) {
             if (!j.contains(key)) return;
-            if (!j[key].is_boolean()) throw Refusal{{file, ptr + "/" + key, std::string("\"") + key + "\" must be true or false"}};
+            if (!j[key].is_boolean())
+                throw Refusal{
+                    {file, ptr + "/" + key, std::string("\"") + key + "\" must be true or false"}};
             out = j[key].get<bool>();
         };
         auto vec = [&](const char* key, auto&& apply) {
             if (!j.contains(key)) return;
             const Json& v = j[key];
-            if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-                throw Refusal{{file, ptr + "/" + key, std::string("\"") + key + "\" must be three numbers"}};
+            if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+                !v[2].is_number())
+                throw Refusal{
+                    {file, ptr + "/" + key, std::string("\"") + key + "\" must be three numbers"}};
             apply(Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>()));
         };
         text("name", o.name);
@@ -254,7 +285,8 @@ public:
         vec("scale", [&](Vec3 s) { o.SetLocalScale(s); });
     }
 
-    void BuildComponent(Object& o, const Json& j, const std::string& file, const std::string& ptr, Object* scopeRoot) {
+    void BuildComponent(Object& o, const Json& j, const std::string& file, const std::string& ptr,
+                        Object* scopeRoot) {
         if (!j.is_object() || !j.contains("class") || !j["class"].is_string())
             throw Refusal{{file, ptr, "a component needs \"class\""}};
         for (auto& [key, _] : j.items())
@@ -263,18 +295,23 @@ public:
         std::string name = j["class"].get<std::string>();
         const ClassInfo* cls = Registry::Get().Find(name);
         if (!cls) throw Refusal{{file, ptr + "/class", "unknown class \"" + name + "\""}};
-        if (!cls->create) throw Refusal{{file, ptr + "/class", "class \"" + name + "\" cannot be created"}};
+        if (!cls->create)
+            throw Refusal{{file, ptr + "/class", "class \"" + name + "\" cannot be created"}};
         Component* c = o.AddComponent(*cls);
         if (j.contains("enabled")) {
-            if (!j["enabled"].is_boolean()) throw Refusal{{file, ptr + "/enabled", "\"enabled\" must be true or false"}};
+            if (!j["enabled"].is_boolean())
+                throw Refusal{{file, ptr + "/enabled", "\"enabled\" must be true or false"}};
             c->SetEnabled(j["enabled"].get<bool>());
         }
         if (!j.contains("fields")) return;
         const Json& fields = j["fields"];
-        if (!fields.is_object()) throw Refusal{{file, ptr + "/fields", "\"fields\" must be an object"}};
+        if (!fields.is_object())
+            throw Refusal{{file, ptr + "/fields", "\"fields\" must be an object"}};
         for (auto& [key, value] : fields.items()) {
             const FieldInfo* f = cls->FindField(key);
-            if (!f) throw Refusal{{file, ptr + "/fields/" + key, name + " has no field \"" + key + "\""}};
+            if (!f)
+                throw Refusal{
+                    {file, ptr + "/fields/" + key, name + " has no field \"" + key + "\""}};
             pending_.push_back({c, f, &value, file, ptr + "/fields/" + key, scopeRoot});
         }
     }
@@ -284,9 +321,12 @@ public:
     void ApplyMoves() {
         for (auto& m : moves_) {
             Object* target = FindStaged(m.parent);
-            if (!target) throw Refusal{{m.file, m.pointer, "no object \"" + m.parent + "\" to be the parent"}};
+            if (!target)
+                throw Refusal{
+                    {m.file, m.pointer, "no object \"" + m.parent + "\" to be the parent"}};
             for (Object* p = target; p; p = p->parent())
-                if (p == m.object) throw Refusal{{m.file, m.pointer, "an object cannot be its own parent"}};
+                if (p == m.object)
+                    throw Refusal{{m.file, m.pointer, "an object cannot be its own parent"}};
             std::erase(roots_, m.object);
             world_.AdoptDetached(m.object, target);
         }
@@ -298,10 +338,11 @@ public:
             for (auto& p : *list) {
                 const size_t want = p.field->entries;
                 if (want && p.value->is_array() && p.value->size() != want)
-                    throw Refusal{{p.file, p.pointer,
-                                   fmt::format("{} of {} on {}: expected {} entries, got {}", p.field->name,
-                                               ClassNameOf(*p.component), p.component->object().Path(), want,
-                                               p.value->size())}};
+                    throw Refusal{
+                        {p.file, p.pointer,
+                         fmt::format("{} of {} on {}: expected {} entries, got {}", p.field->name,
+                                     ClassNameOf(*p.component), p.component->object().Path(), want,
+                                     p.value->size())}};
                 Value v = ToValue(*p.value, p);
                 if (auto err = p.field->set(p.component, v); !err.empty())
                     throw Refusal{{p.file, p.pointer, p.field->name + ": " + err}};
@@ -310,26 +351,32 @@ public:
 
     Value ToValue(const Json& j, const PendingField& p) {
         switch (j.type()) {
-            case Json::value_t::null: return Value();
-            case Json::value_t::boolean: return Value(j.get<bool>());
+            case Json::value_t::null:
+                return Value();
+            case Json::value_t::boolean:
+                return Value(j.get<bool>());
             case Json::value_t::number_integer:
             case Json::value_t::number_unsigned:
-            case Json::value_t::number_float: return Value(j.get<double>());
-            case Json::value_t::string: return Value(j.get<std::string>());
+            case Json::value_t::number_float:
+                return Value(j.get<double>());
+            case Json::value_t::string:
+                return Value(j.get<std::string>());
             case Json::value_t::array: {
                 Value::List l;
                 for (auto& e : j) l.push_back(ToValue(e, p));
                 return Value(std::move(l));
             }
             case Json::value_t::object: {
-                if (j.contains("ref") && j.size() == 1 && j["ref"].is_string()) return Resolve(j["ref"].get<std::string>(), p);
+                if (j.contains("ref") && j.size() == 1 && j["ref"].is_string())
+                    return Resolve(j["ref"].get<std::string>(), p);
                 if (j.contains("asset") && j.size() == 1 && j["asset"].is_string())
                     return Value(AssetRef{"", j["asset"].get<std::string>()});
                 Value::Record r;
                 for (auto& [k, v] : j.items()) r.emplace_back(k, ToValue(v, p));
                 return Value(std::move(r));
             }
-            default: throw Refusal{{p.file, p.pointer, "unsupported value"}};
+            default:
+                throw Refusal{{p.file, p.pointer, "unsupported value"}};
         }
     }
 
@@ -342,7 +389,8 @@ public:
         }
         Object* o = nullptr;
         if (path == "." || path.rfind("./", 0) == 0) {
-            if (!p.templateRoot) throw Refusal{{p.file, p.pointer, "\"./\" references are only for templates"}};
+            if (!p.templateRoot)
+                throw Refusal{{p.file, p.pointer, "\"./\" references are only for templates"}};
             o = path == "." ? p.templateRoot : p.templateRoot->Find(path.substr(2));
         } else {
             o = FindStaged(path);
@@ -350,9 +398,12 @@ public:
         if (!o) throw Refusal{{p.file, p.pointer, "reference to nothing: \"" + ref + "\""}};
         if (cls.empty()) return Value(Ref<Object>(o));
         const ClassInfo* info = Registry::Get().Find(cls);
-        if (!info) throw Refusal{{p.file, p.pointer, "unknown class \"" + cls + "\" in \"" + ref + "\""}};
+        if (!info)
+            throw Refusal{{p.file, p.pointer, "unknown class \"" + cls + "\" in \"" + ref + "\""}};
         Component* c = o->GetComponent(*info);
-        if (!c) throw Refusal{{p.file, p.pointer, "reference to nothing: no " + cls + " on \"" + path + "\""}};
+        if (!c)
+            throw Refusal{
+                {p.file, p.pointer, "reference to nothing: no " + cls + " on \"" + path + "\""}};
         return Value(Ref<Component>(c));
     }
 
@@ -402,12 +453,14 @@ public:
                 queue_.pop_front();
                 const FileDoc& doc = builder_.Read(w.path, w.from, w.pointer);
                 ++read_;
-                if (doc.json.is_object() && doc.json.contains("include") && doc.json["include"].is_array()) {
+                if (doc.json.is_object() && doc.json.contains("include") &&
+                    doc.json["include"].is_array()) {
                     const Json& inc = doc.json["include"];
                     for (size_t i = 0; i < inc.size(); ++i)
                         if (inc[i].is_string() && !seen_.count(inc[i].get<std::string>())) {
                             seen_.insert(inc[i].get<std::string>());
-                            queue_.push_back({inc[i].get<std::string>(), w.path, fmt::format("/include/{}", i)});
+                            queue_.push_back(
+                                {inc[i].get<std::string>(), w.path, fmt::format("/include/{}", i)});
                         }
                 }
                 return false;
@@ -428,7 +481,9 @@ public:
         return float(read_) / float(read_ + queue_.size() + 1);
     }
     const SceneError* Error() const override { return error_ ? &*error_ : nullptr; }
-    std::vector<Object*> TakeRoots() override { return error_ ? std::vector<Object*>{} : builder_.TakeRoots(); }
+    std::vector<Object*> TakeRoots() override {
+        return error_ ? std::vector<Object*>{} : builder_.TakeRoots();
+    }
 
 private:
     struct Want {
@@ -453,8 +508,8 @@ SceneLoader::~SceneLoader() = default;
 static std::string SceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
 
 bool SceneLoader::Exists(const std::string& sceneName) const {
-    if (sceneName.empty() || sceneName.find('/') != std::string::npos || sceneName.find('\\') != std::string::npos ||
-        sceneName.find("..") != std::string::npos)
+    if (sceneName.empty() || sceneName.find('/') != std::string::npos ||
+        sceneName.find('\\') != std::string::npos || sceneName.find("..") != std::string::npos)
         return false;
     return std::filesystem::is_regular_file(impl_->assets / SceneFile(sceneName));
 }

@@ -74,7 +74,8 @@ void Scheduler::Resume(uint32_t id) {
 void Scheduler::Free(uint32_t id) {
     Slot& s = slots_[id];
     if (!s.handle) return;
-    if (Component* owner = s.owner.get(); owner && owner->timers_) std::erase(owner->timers_->routines, id);
+    if (Component* owner = s.owner.get(); owner && owner->timers_)
+        std::erase(owner->timers_->routines, id);
     Routine::Handle h = s.handle;
     s.handle = {};
     s.owner = nullptr;
@@ -124,13 +125,15 @@ void Scheduler::RunDue() {
         Component* c = p.target.get();
         if (!c || !c->timers_) continue;
         auto& invokes = c->timers_->invokes;
-        auto it = std::find_if(invokes.begin(), invokes.end(), [&](auto& e) { return e.second == p.ticket; });
+        auto it = std::find_if(invokes.begin(), invokes.end(),
+                               [&](auto& e) { return e.second == p.ticket; });
         if (it == invokes.end()) continue;  // cancelled
         invokes.erase(it);
         try {
             p.op->invoke(*c, nullptr);
         } catch (const std::exception& e) {
-            LogLine("Error in {}.{} on {}: {}", c->classInfo().name, p.op->name, c->object().Path(), e.what());
+            LogLine("Error in {}.{} on {}: {}", c->classInfo().name, p.op->name, c->object().Path(),
+                    e.what());
         }
     }
     while (!wakes_.empty() && Due(wakes_.top())) {

@@ -11,7 +11,9 @@ std::map<std::string, TemplateSource, std::less<>>& Sources() {
 }
 }  // namespace
 
-void AddTemplateSource(std::string extension, TemplateSource source) { Sources()[std::move(extension)] = std::move(source); }
+void AddTemplateSource(std::string extension, TemplateSource source) {
+    Sources()[std::move(extension)] = std::move(source);
+}
 
 const TemplateSource* FindTemplateSource(std::string_view path) {
     size_t dot = path.rfind('.');

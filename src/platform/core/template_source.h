@@ -14,8 +14,8 @@ namespace hs {
 // Fills `entry` with the object entry for `part` of the file at `path`
 // (relative to the assets folder; `part` empty for the whole file), or
 // returns false with the reason in `error`.
-using TemplateSource =
-    std::function<bool(const std::string& path, const std::string& part, nlohmann::json& entry, std::string& error)>;
+using TemplateSource = std::function<bool(const std::string& path, const std::string& part,
+                                          nlohmann::json& entry, std::string& error)>;
 
 void AddTemplateSource(std::string extension, TemplateSource source);
 // The source for a path by its extension (".glb"), nullptr for JSON files.

@@ -15,7 +15,8 @@ std::vector<std::string_view> Utf8Characters(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
         bool valid = i + n <= text.size();
-        for (size_t k = 1; valid && k < n; ++k) valid = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        for (size_t k = 1; valid && k < n; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
         if (!valid) n = 1;
         out.push_back(text.substr(i, n));
         i += n;

@@ -11,21 +11,32 @@ namespace hs {
 
 std::string Value::KindName() const {
     switch (data.index()) {
-        case 0: return "nothing";
-        case 1: return "flag";
-        case 2: return "number";
-        case 3: return "text";
-        case 4: return "vector";
-        case 5: return "object";
-        case 6: return "component";
-        case 7: return "asset";
-        case 8: return "array";
-        default: return "record";
+        case 0:
+            return "nothing";
+        case 1:
+            return "flag";
+        case 2:
+            return "number";
+        case 3:
+            return "text";
+        case 4:
+            return "vector";
+        case 5:
+            return "object";
+        case 6:
+            return "component";
+        case 7:
+            return "asset";
+        case 8:
+            return "array";
+        default:
+            return "record";
     }
 }
 
 static std::string Number(double d) {
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return fmt::format("{}", int64_t(d));
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+        return fmt::format("{}", int64_t(d));
     return fmt::format("{:g}", d);
 }
 

@@ -46,7 +46,9 @@ struct Value {
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(data); }
     template <class T>
-    const T* As() const { return std::get_if<T>(&data); }
+    const T* As() const {
+        return std::get_if<T>(&data);
+    }
     // Short name of the held kind, for error messages: "number", "text", ...
     std::string KindName() const;
     // How the scenario language prints it.

@@ -68,7 +68,9 @@ void World::DiscardDetached(Object* root) {
     };
     collect(root);
     if (root->parent_) std::erase(root->parent_->children_, root);
-    std::erase_if(owned_, [&](auto& p) { return std::find(doomed.begin(), doomed.end(), p.get()) != doomed.end(); });
+    std::erase_if(owned_, [&](auto& p) {
+        return std::find(doomed.begin(), doomed.end(), p.get()) != doomed.end();
+    });
 }
 
 void World::OnComponentAdded(Component& c) {
@@ -155,7 +157,8 @@ void World::RunStarts() {
     // Components enabled by a Start get theirs in the same pass, after it returns.
     for (int pass = 0; !startQueue_.empty(); ++pass) {
         if (pass == 1000) {
-            LogLine("Start steps keep enabling components; {} left for the next frame", startQueue_.size());
+            LogLine("Start steps keep enabling components; {} left for the next frame",
+                    startQueue_.size());
             return;
         }
         std::vector<Ref<Component>> queue;
@@ -164,7 +167,9 @@ void World::RunStarts() {
             Component* c = ref.get();
             if (!c) continue;
             c->startQueued_ = false;
-            if (c->started_ || c->destroyQueued_ || c->object().destroyQueued_ || !c->isActiveAndEnabled()) continue;
+            if (c->started_ || c->destroyQueued_ || c->object().destroyQueued_ ||
+                !c->isActiveAndEnabled())
+                continue;
             c->started_ = true;
             if (c->classInfo().steps & kStepStart) Guard(*c, "Start", [&] { c->Start(); });
             RefreshStepping(*c);
@@ -186,22 +191,26 @@ void World::RefreshStepping(Component& c) {
     }
 }
 
-std::vector<Component*>::iterator World::TurnOf(std::vector<Component*>& steppers, int list, uint32_t turn) {
-    return std::lower_bound(steppers.begin(), steppers.end(), turn,
-                            [list](const Component* a, uint32_t t) { return a->bucketIndex_[list] < t; });
+std::vector<Component*>::iterator World::TurnOf(std::vector<Component*>& steppers, int list,
+                                                uint32_t turn) {
+    return std::lower_bound(
+        steppers.begin(), steppers.end(), turn,
+        [list](const Component* a, uint32_t t) { return a->bucketIndex_[list] < t; });
 }
 
 void World::AddStepper(int list, uint32_t cls, Component& c) {
     auto& steppers = steppers_[list][cls];
     auto at = TurnOf(steppers, list, c.bucketIndex_[list]);
-    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next) ++pass_.next;
+    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next)
+        ++pass_.next;
     steppers.insert(at, &c);
 }
 
 void World::RemoveStepper(int list, uint32_t cls, Component& c) {
     auto& steppers = steppers_[list][cls];
     auto at = TurnOf(steppers, list, c.bucketIndex_[list]);
-    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next) --pass_.next;
+    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next)
+        --pass_.next;
     steppers.erase(at);
 }
 
@@ -231,9 +240,15 @@ void World::RunPass() {
 void World::RunStep(StepList list) {
     const Pass outer = pass_;
     switch (list) {
-        case kListUpdate: RunPass<kListUpdate>(); break;
-        case kListLateUpdate: RunPass<kListLateUpdate>(); break;
-        default: RunPass<kListFixedUpdate>(); break;
+        case kListUpdate:
+            RunPass<kListUpdate>();
+            break;
+        case kListLateUpdate:
+            RunPass<kListLateUpdate>();
+            break;
+        default:
+            RunPass<kListFixedUpdate>();
+            break;
     }
     pass_ = outer;
 }
@@ -244,9 +259,15 @@ void World::SendTrigger(Object& target, int phase, Object& other) {
         Component& c = *target.components_[i];
         if (!(c.classInfo().steps & kStepTrigger) || c.destroyQueued_) continue;
         switch (phase) {
-            case 0: Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); break;
-            case 1: Guard(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); }); break;
-            default: Guard(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); break;
+            case 0:
+                Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+                break;
+            case 1:
+                Guard(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+                break;
+            default:
+                Guard(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+                break;
         }
         if (!target.activeInHierarchy_) return;
     }
@@ -344,7 +365,8 @@ void World::UnfileMember(Component& c) {
 
 void World::FileTag(Object& o) {
     if (o.tagBucket_ != UINT32_MAX) return;
-    auto bucket = std::find_if(tags_.begin(), tags_.end(), [&](const TagMembers& t) { return t.tag == o.tag_; });
+    auto bucket = std::find_if(tags_.begin(), tags_.end(),
+                               [&](const TagMembers& t) { return t.tag == o.tag_; });
     if (bucket == tags_.end()) bucket = tags_.insert(tags_.end(), TagMembers{o.tag_, {}});
     o.tagBucket_ = uint32_t(bucket - tags_.begin());
     o.tagIndex_ = uint32_t(bucket->objects.size());
@@ -399,7 +421,8 @@ void World::FlushDestroyed() {
             uint32_t steps = c->classInfo().steps;
             if (c->awoken_ && c->enabled_ && o.activeInHierarchy_ && (steps & kStepOnDisable))
                 Guard(*c, "OnDisable", [&] { c->OnDisable(); });
-            if (c->awoken_ && (steps & kStepOnDestroy)) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken_ && (steps & kStepOnDestroy))
+                Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
             RemoveFromLists(*c);
             std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
         }
@@ -459,7 +482,8 @@ void World::SceneKey(const Object& o, std::vector<uint32_t>& key) const {
 void World::SceneKey(const Component& c, std::vector<uint32_t>& key) const {
     SceneKey(c.object(), key);
     const auto& on = c.object().components_;
-    key.push_back(uint32_t(std::find_if(on.begin(), on.end(), [&](auto& p) { return p.get() == &c; }) - on.begin()));
+    key.push_back(uint32_t(
+        std::find_if(on.begin(), on.end(), [&](auto& p) { return p.get() == &c; }) - on.begin()));
 }
 
 Component* World::FirstOf(const ClassInfo& cls) const {
@@ -482,7 +506,8 @@ std::vector<Component*> World::FindAll(const ClassInfo& cls, bool includeInactiv
 
 std::vector<Object*> World::FindWithTag(std::string_view tag, bool includeInactive) const {
     std::vector<Object*> out;
-    auto bucket = std::find_if(tags_.begin(), tags_.end(), [&](const TagMembers& t) { return t.tag == tag; });
+    auto bucket =
+        std::find_if(tags_.begin(), tags_.end(), [&](const TagMembers& t) { return t.tag == tag; });
     if (bucket == tags_.end()) return out;
     for (Object* o : bucket->objects)
         if (includeInactive || o->activeInHierarchy_) out.push_back(o);

@@ -65,7 +65,8 @@ public:
     // not activate, deactivate or add anything.
     template <class T, class Fn>
     void ForEachComponent(bool includeInactive, Fn&& fn) const {
-        ForEachComponentOf(T::StaticClass(), includeInactive, [&](Component& c) { fn(static_cast<T&>(c)); });
+        ForEachComponentOf(T::StaticClass(), includeInactive,
+                           [&](Component& c) { fn(static_cast<T&>(c)); });
     }
     template <class Fn>
     void ForEachComponentOf(const ClassInfo& cls, bool includeInactive, Fn&& fn) const {
@@ -159,7 +160,8 @@ private:
         size_t next = 0;
     };
     Pass pass_;
-    static std::vector<Component*>::iterator TurnOf(std::vector<Component*>& steppers, int list, uint32_t turn);
+    static std::vector<Component*>::iterator TurnOf(std::vector<Component*>& steppers, int list,
+                                                    uint32_t turn);
     void AddStepper(int list, uint32_t cls, Component& c);
     void RemoveStepper(int list, uint32_t cls, Component& c);
     template <StepList L>

@@ -105,8 +105,8 @@ std::optional<Bindings> Bindings::Parse(const json& doc, std::string& error) {
     return b;
 }
 
-std::optional<Bindings> Bindings::Load(const std::filesystem::path& shipped, const std::filesystem::path& user,
-                                       std::string& error) {
+std::optional<Bindings> Bindings::Load(const std::filesystem::path& shipped,
+                                       const std::filesystem::path& user, std::string& error) {
     auto base = ReadJsonFile(shipped, error);
     if (!base) return std::nullopt;
     if (std::filesystem::is_regular_file(user)) {

@@ -17,9 +17,9 @@ struct Bindings {
     struct Axis {
         std::string name;
         std::vector<std::string> positive, negative;  // keys
-        std::string gamepadAxis;                        // "leftx", "lefty", ...
+        std::string gamepadAxis;                      // "leftx", "lefty", ...
         bool invertGamepad = false;
-        std::string mouse;  // "x" or "y": the pointer's motion, up and right positive
+        std::string mouse;      // "x" or "y": the pointer's motion, up and right positive
         float sensitivity = 1;  // per pixel of mouse motion
     };
     struct Digital {
@@ -28,14 +28,14 @@ struct Bindings {
     };
     std::vector<Axis> axes;
     std::vector<Digital> buttons;  // "Jump", "Sprint", "Fire1"
-    std::vector<Digital> keys;     // named keys beyond the raw keyboard, such as the back key "Escape"
+    std::vector<Digital> keys;  // named keys beyond the raw keyboard, such as the back key "Escape"
 
     // Nullopt with `error` naming the entry when the document is refused.
     static std::optional<Bindings> Parse(const nlohmann::json& document, std::string& error);
     // The shipped file changed by the user's file, if there is one. A refused
     // user file is reported in `error` and the shipped bindings are used.
-    static std::optional<Bindings> Load(const std::filesystem::path& shipped, const std::filesystem::path& user,
-                                        std::string& error);
+    static std::optional<Bindings> Load(const std::filesystem::path& shipped,
+                                        const std::filesystem::path& user, std::string& error);
 };
 
 }  // namespace hs

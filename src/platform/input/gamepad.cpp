@@ -11,11 +11,12 @@ Gamepads::Gamepads(InputMixer& mixer, const Bindings& b) : mixer_(mixer) {
     Input& in = mixer.input();
     for (const auto& a : b.axes)
         if (!a.gamepadAxis.empty())
-            axes_.push_back({SDL_GameControllerGetAxisFromString(a.gamepadAxis.c_str()), in.Axis(a.name),
-                             a.invertGamepad ? -1.0f : 1.0f});
+            axes_.push_back({SDL_GameControllerGetAxisFromString(a.gamepadAxis.c_str()),
+                             in.Axis(a.name), a.invertGamepad ? -1.0f : 1.0f});
     auto digital = [&](const Bindings::Digital& d, bool isKey) {
         Input::Id id = isKey ? in.Key(d.name) : in.Button(d.name);
-        for (const auto& g : d.gamepad) buttons_.push_back({SDL_GameControllerGetButtonFromString(g.c_str()), id, isKey});
+        for (const auto& g : d.gamepad)
+            buttons_.push_back({SDL_GameControllerGetButtonFromString(g.c_str()), id, isKey});
     };
     for (const auto& d : b.buttons) digital(d, false);
     for (const auto& d : b.keys) digital(d, true);
@@ -37,12 +38,14 @@ void Gamepads::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                 pads_.push_back(pad);
-                LogLine("Gamepad connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+                LogLine("Gamepad connected: {}",
+                        SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
             }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             std::erase_if(pads_, [&](SDL_GameController* p) {
-                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) != e.cdevice.which) return false;
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) != e.cdevice.which)
+                    return false;
                 SDL_GameControllerClose(p);
                 return true;
             });
@@ -50,8 +53,11 @@ void Gamepads::Handle(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: Refresh(); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            Refresh();
+            break;
+        default:
+            break;
     }
 }
 
@@ -62,7 +68,8 @@ void Gamepads::Refresh() {
         float sum = 0;
         for (const auto& other : axes_)
             if (other.axis == a.axis)
-                for (auto* p : pads_) sum += StickValue(SDL_GameControllerGetAxis(p, other.pad)) * other.sign;
+                for (auto* p : pads_)
+                    sum += StickValue(SDL_GameControllerGetAxis(p, other.pad)) * other.sign;
         mixer_.SetAxis(InputMixer::kGamepad, a.axis, std::clamp(sum, -1.0f, 1.0f));
     }
     for (const auto& b : buttons_) {

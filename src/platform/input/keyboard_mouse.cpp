@@ -16,11 +16,16 @@ Uint8 MouseButtonOf(const std::string& name) {
 
 std::string KeyboardMouse::KeyName(SDL_Keycode key) {
     switch (key) {
-        case SDLK_UP: return "UpArrow";
-        case SDLK_DOWN: return "DownArrow";
-        case SDLK_LEFT: return "LeftArrow";
-        case SDLK_RIGHT: return "RightArrow";
-        default: break;
+        case SDLK_UP:
+            return "UpArrow";
+        case SDLK_DOWN:
+            return "DownArrow";
+        case SDLK_LEFT:
+            return "LeftArrow";
+        case SDLK_RIGHT:
+            return "RightArrow";
+        default:
+            break;
     }
     std::string name = SDL_GetKeyName(key);
     std::erase(name, ' ');
@@ -31,8 +36,10 @@ KeyboardMouse::KeyboardMouse(InputMixer& mixer, const Bindings& b) : mixer_(mixe
     Input& in = mixer.input();
     for (const auto& a : b.axes) {
         Input::Id id = in.Axis(a.name);
-        for (const auto& k : a.positive) axisKeys_.push_back({SDL_GetKeyFromName(k.c_str()), id, 1});
-        for (const auto& k : a.negative) axisKeys_.push_back({SDL_GetKeyFromName(k.c_str()), id, -1});
+        for (const auto& k : a.positive)
+            axisKeys_.push_back({SDL_GetKeyFromName(k.c_str()), id, 1});
+        for (const auto& k : a.negative)
+            axisKeys_.push_back({SDL_GetKeyFromName(k.c_str()), id, -1});
         if (!a.mouse.empty()) {
             mouseAxes_.push_back({id, a.mouse == "y", a.sensitivity});
             mixer.SetUnbounded(id);
@@ -40,7 +47,8 @@ KeyboardMouse::KeyboardMouse(InputMixer& mixer, const Bindings& b) : mixer_(mixe
     }
     auto digital = [&](const Bindings::Digital& d, bool isKey) {
         Input::Id id = isKey ? in.Key(d.name) : in.Button(d.name);
-        for (const auto& k : d.keys) digitalKeys_.push_back({SDL_GetKeyFromName(k.c_str()), id, isKey});
+        for (const auto& k : d.keys)
+            digitalKeys_.push_back({SDL_GetKeyFromName(k.c_str()), id, isKey});
         for (const auto& m : d.mouse) mouseButtons_.push_back({MouseButtonOf(m), id, isKey});
         if (isKey) {
             boundKeyNames_.push_back(id);
@@ -53,7 +61,9 @@ KeyboardMouse::KeyboardMouse(InputMixer& mixer, const Bindings& b) : mixer_(mixe
     for (const auto& d : b.keys) digital(d, true);
 }
 
-bool KeyboardMouse::Held(SDL_Keycode k) const { return std::find(held_.begin(), held_.end(), k) != held_.end(); }
+bool KeyboardMouse::Held(SDL_Keycode k) const {
+    return std::find(held_.begin(), held_.end(), k) != held_.end();
+}
 
 void KeyboardMouse::Refresh(Input::Id id, bool isKey) {
     bool held = false;
@@ -96,7 +106,9 @@ void KeyboardMouse::Handle(const SDL_Event& e) {
             if (e.key.repeat && !Held(e.key.keysym.sym)) break;
             KeyChanged(e.key.keysym.sym, true);
             break;
-        case SDL_KEYUP: KeyChanged(e.key.keysym.sym, false); break;
+        case SDL_KEYUP:
+            KeyChanged(e.key.keysym.sym, false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come as touches
@@ -112,7 +124,8 @@ void KeyboardMouse::Handle(const SDL_Event& e) {
             dx_ += float(e.motion.xrel);
             dy_ -= float(e.motion.yrel);  // up is positive
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -61,7 +61,9 @@ void TouchJoystick::Write(Vec2 v) {
     }
 }
 
-void TouchButton::OnEnable() { id_ = key.empty() ? engine().input().Button(button) : engine().input().Key(key); }
+void TouchButton::OnEnable() {
+    id_ = key.empty() ? engine().input().Button(button) : engine().input().Key(key);
+}
 
 void TouchButton::OnDisable() { Write(false); }
 

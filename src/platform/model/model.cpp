@@ -46,7 +46,8 @@ public:
         }
         stride_ = a_->ByteStride(view);
         base_ = view.byteOffset + a_->byteOffset;
-        size_t last = base_ + (a_->count ? (a_->count - 1) * size_t(stride_) : 0) + size_t(components_ * componentSize_);
+        size_t last = base_ + (a_->count ? (a_->count - 1) * size_t(stride_) : 0) +
+                      size_t(components_ * componentSize_);
         if (stride_ <= 0 || last > data.size() || base_ + size_t(stride_) * 0 > data.size()) {
             error = fmt::format("accessor {} reaches past its buffer", index);
             return;
@@ -66,8 +67,12 @@ public:
                 std::memcpy(&f, p, 4);
                 return f;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return a_->normalized ? *p / 255.0f : float(*p);
-            case TINYGLTF_COMPONENT_TYPE_BYTE: return a_->normalized ? std::max(*reinterpret_cast<const int8_t*>(p) / 127.0f, -1.0f) : float(*reinterpret_cast<const int8_t*>(p));
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return a_->normalized ? *p / 255.0f : float(*p);
+            case TINYGLTF_COMPONENT_TYPE_BYTE:
+                return a_->normalized
+                           ? std::max(*reinterpret_cast<const int8_t*>(p) / 127.0f, -1.0f)
+                           : float(*reinterpret_cast<const int8_t*>(p));
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 uint16_t v;
                 std::memcpy(&v, p, 2);
@@ -126,26 +131,39 @@ struct Reader {
             node.name = n.name.empty() ? fmt::format("Node{}", i) : n.name;
             node.mesh = n.mesh;
             node.skin = n.skin;
-            if (n.mesh >= int(g.meshes.size())) return Fail(fmt::format("node \"{}\" names mesh {}, which does not exist", node.name, n.mesh));
-            if (n.skin >= int(g.skins.size())) return Fail(fmt::format("node \"{}\" names skin {}, which does not exist", node.name, n.skin));
+            if (n.mesh >= int(g.meshes.size()))
+                return Fail(fmt::format("node \"{}\" names mesh {}, which does not exist",
+                                        node.name, n.mesh));
+            if (n.skin >= int(g.skins.size()))
+                return Fail(fmt::format("node \"{}\" names skin {}, which does not exist",
+                                        node.name, n.skin));
             if (n.matrix.size() == 16) {
-                glm::mat4 m = Mirror(glm::make_mat4(std::vector<float>(n.matrix.begin(), n.matrix.end()).data()));
+                glm::mat4 m = Mirror(
+                    glm::make_mat4(std::vector<float>(n.matrix.begin(), n.matrix.end()).data()));
                 Vec3 skew;
                 glm::vec4 perspective;
                 glm::decompose(m, node.scale, node.rotation, node.translation, skew, perspective);
             } else {
-                if (n.translation.size() == 3) node.translation = Mirror(Vec3(n.translation[0], n.translation[1], n.translation[2]));
-                if (n.rotation.size() == 4) node.rotation = Mirror(Quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
+                if (n.translation.size() == 3)
+                    node.translation =
+                        Mirror(Vec3(n.translation[0], n.translation[1], n.translation[2]));
+                if (n.rotation.size() == 4)
+                    node.rotation = Mirror(Quat(float(n.rotation[3]), float(n.rotation[0]),
+                                                float(n.rotation[1]), float(n.rotation[2])));
                 if (n.scale.size() == 3) node.scale = Vec3(n.scale[0], n.scale[1], n.scale[2]);
             }
             for (int c : n.children) {
-                if (c < 0 || c >= int(g.nodes.size())) return Fail(fmt::format("node \"{}\" has a child {} that does not exist", node.name, c));
+                if (c < 0 || c >= int(g.nodes.size()))
+                    return Fail(fmt::format("node \"{}\" has a child {} that does not exist",
+                                            node.name, c));
                 node.children.push_back(c);
             }
         }
         for (size_t i = 0; i < out.nodes.size(); ++i)
             for (int c : out.nodes[i].children) {
-                if (out.nodes[size_t(c)].parent >= 0) return Fail(fmt::format("node \"{}\" has two parents", out.nodes[size_t(c)].name));
+                if (out.nodes[size_t(c)].parent >= 0)
+                    return Fail(
+                        fmt::format("node \"{}\" has two parents", out.nodes[size_t(c)].name));
                 out.nodes[size_t(c)].parent = int(i);
             }
         int scene = g.defaultScene >= 0 ? g.defaultScene : 0;
@@ -172,7 +190,9 @@ struct Reader {
             // texture coordinates (v down) expect them in a GL texture.
             for (size_t k = 0; k < size_t(img.width) * size_t(img.height); ++k)
                 for (int c = 0; c < 4; ++c)
-                    p.rgba[k * 4 + size_t(c)] = c < comp ? img.image[k * size_t(comp) + size_t(c)] : (c == 3 ? 255 : img.image[k * size_t(comp)]);
+                    p.rgba[k * 4 + size_t(c)] = c < comp
+                                                    ? img.image[k * size_t(comp) + size_t(c)]
+                                                    : (c == 3 ? 255 : img.image[k * size_t(comp)]);
             out.images.push_back(std::move(p));
         }
         for (const tinygltf::Material& m : g.materials) {
@@ -184,7 +204,8 @@ struct Reader {
             if (tex >= 0) {
                 if (tex >= int(g.textures.size()) || g.textures[size_t(tex)].source < 0 ||
                     g.textures[size_t(tex)].source >= int(out.images.size()))
-                    return Fail(fmt::format("material \"{}\" names a texture that does not exist", m.name));
+                    return Fail(
+                        fmt::format("material \"{}\" names a texture that does not exist", m.name));
                 mat.image = g.textures[size_t(tex)].source;
             }
             out.materials.push_back(std::move(mat));
@@ -198,34 +219,49 @@ struct Reader {
             mesh.name = m.name;
             for (const tinygltf::Primitive& p : m.primitives) {
                 if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1)
-                    return Fail(fmt::format("mesh \"{}\" has a primitive that is not a triangle list", m.name));
+                    return Fail(fmt::format(
+                        "mesh \"{}\" has a primitive that is not a triangle list", m.name));
                 if (p.material >= int(out.materials.size()))
-                    return Fail(fmt::format("mesh \"{}\" names material {}, which does not exist", m.name, p.material));
+                    return Fail(fmt::format("mesh \"{}\" names material {}, which does not exist",
+                                            m.name, p.material));
                 ModelPrimitive prim;
                 prim.material = p.material;
                 auto pos = p.attributes.find("POSITION");
-                if (pos == p.attributes.end()) return Fail(fmt::format("mesh \"{}\" has a primitive without positions", m.name));
+                if (pos == p.attributes.end())
+                    return Fail(
+                        fmt::format("mesh \"{}\" has a primitive without positions", m.name));
                 AccessorReader positions(g, pos->second, error);
                 if (!positions.ok()) return Fail(fmt::format("mesh \"{}\": {}", m.name, error));
                 prim.vertices.resize(positions.count());
-                for (size_t i = 0; i < positions.count(); ++i) prim.vertices[i].position = Mirror(Vec3(positions.Vec(i)));
+                for (size_t i = 0; i < positions.count(); ++i)
+                    prim.vertices[i].position = Mirror(Vec3(positions.Vec(i)));
                 auto attribute = [&](const char* name, auto&& apply) {
                     auto it = p.attributes.find(name);
                     if (it == p.attributes.end()) return true;
                     AccessorReader r(g, it->second, error);
                     if (!r.ok()) return Fail(fmt::format("mesh \"{}\": {}", m.name, error));
                     if (r.count() != prim.vertices.size())
-                        return Fail(fmt::format("mesh \"{}\": {} has {} values for {} vertices", m.name, name, r.count(), prim.vertices.size()));
+                        return Fail(fmt::format("mesh \"{}\": {} has {} values for {} vertices",
+                                                m.name, name, r.count(), prim.vertices.size()));
                     for (size_t i = 0; i < r.count(); ++i) apply(prim.vertices[i], r, i);
                     return true;
                 };
-                bool ok = attribute("NORMAL", [](ModelVertex& v, const AccessorReader& r, size_t i) { v.normal = Mirror(Vec3(r.Vec(i))); }) &&
-                          attribute("TEXCOORD_0", [](ModelVertex& v, const AccessorReader& r, size_t i) { v.u = r.Get(i, 0); v.v = r.Get(i, 1); }) &&
-                          attribute("COLOR_0", [](ModelVertex& v, const AccessorReader& r, size_t i) { v.colour = r.Vec(i); }) &&
-                          attribute("WEIGHTS_0", [](ModelVertex& v, const AccessorReader& r, size_t i) { v.weights = r.Vec(i); }) &&
-                          attribute("JOINTS_0", [&](ModelVertex& v, const AccessorReader& r, size_t i) {
-                              for (int c = 0; c < 4; ++c) v.joints[c] = uint8_t(std::min(r.Get(i, c), float(kMaxJoints - 1)));
-                          });
+                bool ok =
+                    attribute("NORMAL", [](ModelVertex& v, const AccessorReader& r,
+                                           size_t i) { v.normal = Mirror(Vec3(r.Vec(i))); }) &&
+                    attribute("TEXCOORD_0",
+                              [](ModelVertex& v, const AccessorReader& r, size_t i) {
+                                  v.u = r.Get(i, 0);
+                                  v.v = r.Get(i, 1);
+                              }) &&
+                    attribute("COLOR_0", [](ModelVertex& v, const AccessorReader& r,
+                                            size_t i) { v.colour = r.Vec(i); }) &&
+                    attribute("WEIGHTS_0", [](ModelVertex& v, const AccessorReader& r,
+                                              size_t i) { v.weights = r.Vec(i); }) &&
+                    attribute("JOINTS_0", [&](ModelVertex& v, const AccessorReader& r, size_t i) {
+                        for (int c = 0; c < 4; ++c)
+                            v.joints[c] = uint8_t(std::min(r.Get(i, c), float(kMaxJoints - 1)));
+                    });
                 if (!ok) return false;
                 if (p.indices >= 0) {
                     AccessorReader idx(g, p.indices, error);
@@ -233,15 +269,19 @@ struct Reader {
                     prim.indices.resize(idx.count());
                     for (size_t i = 0; i < idx.count(); ++i) {
                         uint32_t k = uint32_t(idx.Get(i, 0));
-                        if (k >= prim.vertices.size()) return Fail(fmt::format("mesh \"{}\" has an index past its vertices", m.name));
+                        if (k >= prim.vertices.size())
+                            return Fail(
+                                fmt::format("mesh \"{}\" has an index past its vertices", m.name));
                         prim.indices[i] = k;
                     }
                 } else {
                     for (uint32_t i = 0; i < prim.vertices.size(); ++i) prim.indices.push_back(i);
                 }
-                if (prim.indices.size() % 3) return Fail(fmt::format("mesh \"{}\" has a partial triangle", m.name));
+                if (prim.indices.size() % 3)
+                    return Fail(fmt::format("mesh \"{}\" has a partial triangle", m.name));
                 // The mirror turned every triangle over; turn them back.
-                for (size_t i = 0; i + 2 < prim.indices.size(); i += 3) std::swap(prim.indices[i + 1], prim.indices[i + 2]);
+                for (size_t i = 0; i + 2 < prim.indices.size(); i += 3)
+                    std::swap(prim.indices[i + 1], prim.indices[i + 2]);
                 mesh.primitives.push_back(std::move(prim));
             }
             Vec3 lo(1e30f), hi(-1e30f);
@@ -263,9 +303,12 @@ struct Reader {
         for (const tinygltf::Skin& s : g.skins) {
             ModelSkin skin;
             if (s.joints.size() > size_t(kMaxJoints))
-                return Fail(fmt::format("skin \"{}\" has {} joints, more than {}", s.name, s.joints.size(), kMaxJoints));
+                return Fail(fmt::format("skin \"{}\" has {} joints, more than {}", s.name,
+                                        s.joints.size(), kMaxJoints));
             for (int j : s.joints) {
-                if (j < 0 || j >= int(out.nodes.size())) return Fail(fmt::format("skin \"{}\" names a joint that does not exist", s.name));
+                if (j < 0 || j >= int(out.nodes.size()))
+                    return Fail(
+                        fmt::format("skin \"{}\" names a joint that does not exist", s.name));
                 skin.joints.push_back(j);
                 out.nodes[size_t(j)].joint = true;
             }
@@ -274,7 +317,9 @@ struct Reader {
                 AccessorReader r(g, s.inverseBindMatrices, error);
                 if (!r.ok()) return Fail(fmt::format("skin \"{}\": {}", s.name, error));
                 if (r.count() != skin.joints.size() || r.components() != 16)
-                    return Fail(fmt::format("skin \"{}\" has {} inverse bind matrices for {} joints", s.name, r.count(), skin.joints.size()));
+                    return Fail(
+                        fmt::format("skin \"{}\" has {} inverse bind matrices for {} joints",
+                                    s.name, r.count(), skin.joints.size()));
                 for (size_t i = 0; i < r.count(); ++i) {
                     glm::mat4 m;
                     for (int c = 0; c < 16; ++c) glm::value_ptr(m)[c] = r.Get(i, c);
@@ -293,25 +338,35 @@ struct Reader {
             for (const tinygltf::AnimationChannel& ch : a.channels) {
                 ModelChannel c;
                 if (ch.target_node < 0 || ch.target_node >= int(out.nodes.size()))
-                    return Fail(fmt::format("clip \"{}\" moves a node that does not exist", a.name));
+                    return Fail(
+                        fmt::format("clip \"{}\" moves a node that does not exist", a.name));
                 if (ch.sampler < 0 || ch.sampler >= int(a.samplers.size()))
-                    return Fail(fmt::format("clip \"{}\" names a sampler that does not exist", a.name));
+                    return Fail(
+                        fmt::format("clip \"{}\" names a sampler that does not exist", a.name));
                 c.node = ch.target_node;
-                if (ch.target_path == "translation") c.path = ModelChannel::Path::Translation;
-                else if (ch.target_path == "rotation") c.path = ModelChannel::Path::Rotation;
-                else if (ch.target_path == "scale") c.path = ModelChannel::Path::Scale;
-                else continue;  // morph weights: not used
+                if (ch.target_path == "translation")
+                    c.path = ModelChannel::Path::Translation;
+                else if (ch.target_path == "rotation")
+                    c.path = ModelChannel::Path::Rotation;
+                else if (ch.target_path == "scale")
+                    c.path = ModelChannel::Path::Scale;
+                else
+                    continue;  // morph weights: not used
                 const tinygltf::AnimationSampler& s = a.samplers[size_t(ch.sampler)];
                 c.step = s.interpolation == "STEP";
                 const bool cubic = s.interpolation == "CUBICSPLINE";
                 AccessorReader in(g, s.input, error), outv(g, s.output, error);
-                if (!in.ok() || !outv.ok()) return Fail(fmt::format("clip \"{}\": {}", a.name, error));
+                if (!in.ok() || !outv.ok())
+                    return Fail(fmt::format("clip \"{}\": {}", a.name, error));
                 const size_t per = cubic ? 3 : 1;
                 if (outv.count() != in.count() * per)
-                    return Fail(fmt::format("clip \"{}\" has {} values for {} key times", a.name, outv.count(), in.count()));
+                    return Fail(fmt::format("clip \"{}\" has {} values for {} key times", a.name,
+                                            outv.count(), in.count()));
                 for (size_t i = 0; i < in.count(); ++i) {
                     c.times.push_back(in.Get(i, 0));
-                    glm::vec4 v = outv.Vec(i * per + (cubic ? 1 : 0));  // a cubic key's value sits between its tangents
+                    glm::vec4 v =
+                        outv.Vec(i * per +
+                                 (cubic ? 1 : 0));  // a cubic key's value sits between its tangents
                     if (c.path == ModelChannel::Path::Translation) v.x = -v.x;
                     if (c.path == ModelChannel::Path::Rotation) v = glm::vec4(v.x, -v.y, -v.z, v.w);
                     c.values.push_back(v);
@@ -348,13 +403,16 @@ std::unique_ptr<Model> Model::Parse(const std::vector<unsigned char>& bytes, std
     tinygltf::FsCallbacks fs{};
     fs.FileExists = [](const std::string&, void*) { return false; };
     fs.ExpandFilePath = [](const std::string& p, void*) { return p; };
-    fs.ReadWholeFile = [](std::vector<unsigned char>*, std::string* e, const std::string& p, void*) {
+    fs.ReadWholeFile = [](std::vector<unsigned char>*, std::string* e, const std::string& p,
+                          void*) {
         if (e) *e = "outside file \"" + p + "\" refused";
         return false;
     };
-    fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; };
+    fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
+                           void*) { return false; };
     loader.SetFsCallbacks(fs);
-    if (bytes.size() < 12 || !loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), unsigned(bytes.size()), "")) {
+    if (bytes.size() < 12 ||
+        !loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), unsigned(bytes.size()), "")) {
         error = "not a glTF binary file" + (err.empty() ? std::string() : ": " + err);
         while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
         return nullptr;

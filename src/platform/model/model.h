@@ -40,7 +40,7 @@ struct ModelPrimitive {
 struct ModelMeshData {
     std::string name;
     std::vector<ModelPrimitive> primitives;
-    Vec3 centre{0};    // a sphere around every vertex, in the mesh's space
+    Vec3 centre{0};  // a sphere around every vertex, in the mesh's space
     float radius = 0;
 };
 
@@ -63,8 +63,8 @@ struct ModelNode {
 };
 
 struct ModelSkin {
-    std::vector<int> joints;                // node indexes
-    std::vector<glm::mat4> inverseBind;     // one per joint
+    std::vector<int> joints;             // node indexes
+    std::vector<glm::mat4> inverseBind;  // one per joint
 };
 
 struct ModelChannel {
@@ -89,7 +89,8 @@ struct Model : Asset {
     static constexpr const char* kKind = "model";
     static std::unique_ptr<Model> Load(const std::filesystem::path& file, std::string& error);
     // Reads a .glb held in memory; nullptr with the reason in `error`.
-    static std::unique_ptr<Model> Parse(const std::vector<unsigned char>& bytes, std::string& error);
+    static std::unique_ptr<Model> Parse(const std::vector<unsigned char>& bytes,
+                                        std::string& error);
 
     std::vector<ModelNode> nodes;
     std::vector<int> roots;  // the default scene's root nodes

@@ -41,7 +41,9 @@ bool ModelMesh::Resolve() const {
     if (!model) return false;
     node_ = model->FindNode(node);
     if (node_ < 0 || model->nodes[size_t(node_)].mesh < 0) {
-        if (!reported_) LogLine("ModelMesh on {}: {} has no mesh node \"{}\"", object().Path(), model->path, node);
+        if (!reported_)
+            LogLine("ModelMesh on {}: {} has no mesh node \"{}\"", object().Path(), model->path,
+                    node);
         reported_ = true;
         node_ = -1;
         return false;
@@ -64,8 +66,8 @@ int ModelMesh::paintMaterial() const { return Resolve() ? paint_ : -1; }
 void ModelMesh::Pose(float t, std::vector<glm::mat4>& joints) const {
     static const std::string kNone;
     if (!Skinned()) return joints.clear();
-    poser_.Pose(FindAnimator(object(), animator.get()), FindClipPlayer(object(), animator.get()), kNone, talking, fade,
-                t, joints);
+    poser_.Pose(FindAnimator(object(), animator.get()), FindClipPlayer(object(), animator.get()),
+                kNone, talking, fade, t, joints);
 }
 
 }  // namespace hs

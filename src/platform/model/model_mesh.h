@@ -45,7 +45,6 @@ public:
     void Pose(float t, std::vector<glm::mat4>& joints) const;
     int paintMaterial() const;  // the paint slot's material index, -1 when none
 
-
 private:
     bool Resolve() const;
 

@@ -37,8 +37,12 @@ void SampleClip(const ModelClip& clip, float seconds, std::vector<NodePose>& out
         if (size_t(c.node) >= out.size()) continue;
         NodePose& p = out[size_t(c.node)];
         switch (c.path) {
-            case ModelChannel::Path::Translation: p.translation = Vec3(Sample(c, seconds, false)); break;
-            case ModelChannel::Path::Scale: p.scale = Vec3(Sample(c, seconds, false)); break;
+            case ModelChannel::Path::Translation:
+                p.translation = Vec3(Sample(c, seconds, false));
+                break;
+            case ModelChannel::Path::Scale:
+                p.scale = Vec3(Sample(c, seconds, false));
+                break;
             case ModelChannel::Path::Rotation: {
                 glm::vec4 v = Sample(c, seconds, true);
                 p.rotation = glm::normalize(Quat(v.w, v.x, v.y, v.z));
@@ -70,7 +74,8 @@ void JointMatrices(const Model& model, int skin, int meshNode, const std::vector
     const ModelSkin& s = model.skins[size_t(skin)];
     const glm::mat4 toMesh = glm::inverse(global(meshNode));
     out.resize(s.joints.size());
-    for (size_t j = 0; j < s.joints.size(); ++j) out[j] = toMesh * global(s.joints[j]) * s.inverseBind[j];
+    for (size_t j = 0; j < s.joints.size(); ++j)
+        out[j] = toMesh * global(s.joints[j]) * s.inverseBind[j];
 }
 
 }  // namespace hs

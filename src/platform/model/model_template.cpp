@@ -27,8 +27,9 @@ Json NodeEntry(const Model& m, const std::string& path, int index) {
     if (n.rotation != Quat(1, 0, 0, 0)) e["rotation"] = Vector(EulerFromQuat(n.rotation));
     if (n.scale != Vec3(1)) e["scale"] = Vector(n.scale);
     if (n.mesh >= 0)
-        e["components"] = Json::array(
-            {{{"class", "ModelMesh"}, {"fields", {{"model", {{"asset", path}}}, {"node", n.name}}}}});
+        e["components"] =
+            Json::array({{{"class", "ModelMesh"},
+                          {"fields", {{"model", {{"asset", path}}}, {"node", n.name}}}}});
     Json children = Json::array();
     for (int c : n.children)
         if (!m.nodes[size_t(c)].joint) children.push_back(NodeEntry(m, path, c));

@@ -43,13 +43,15 @@ void SkinPoser::Face(float t, bool talking) {
     const float at = std::fmod(t + float(faceBeat_ % 13) * 0.37f, period);
     if (eyes_ >= 0 && at < 0.14f) pose_[size_t(eyes_)].scale[eyesAxis_] *= 0.12f;
     if (mouth_ >= 0) {
-        const float open = talking ? 0.5f + 0.5f * std::abs(std::sin(t * 11.0f) * std::sin(t * 4.3f + 1.0f)) : 0.0f;
+        const float open =
+            talking ? 0.5f + 0.5f * std::abs(std::sin(t * 11.0f) * std::sin(t * 4.3f + 1.0f))
+                    : 0.0f;
         pose_[size_t(mouth_)].scale[mouthAxis_] *= 0.6f + 2.2f * open;
     }
 }
 
-void SkinPoser::Pose(const Animator* a, const Animation* player, const std::string& clipOverride, bool talking,
-                     float fade, float t, std::vector<glm::mat4>& joints) {
+void SkinPoser::Pose(const Animator* a, const Animation* player, const std::string& clipOverride,
+                     bool talking, float fade, float t, std::vector<glm::mat4>& joints) {
     joints.clear();
     if (!model_) return;
     const Model& m = *model_;
@@ -81,7 +83,8 @@ void SkinPoser::Pose(const Animator* a, const Animation* player, const std::stri
             const int k = player->clips->FindClip(name);
             const AnimClipInfo* info = k >= 0 ? &player->clips->clips[size_t(k)] : nullptr;
             const float n = info && info->length > 0 ? player->currentTime() / info->length : 0;
-            phase = (info && info->loop ? n - std::floor(n) : std::min(n, 1.0f)) * m.clips[size_t(clip)].duration;
+            phase = (info && info->loop ? n - std::floor(n) : std::min(n, 1.0f)) *
+                    m.clips[size_t(clip)].duration;
         }
     } else {
         clipName_ = nullptr;

@@ -3,9 +3,9 @@
 // the controller's state (looping as the controller's clip does) over the
 // state's normalized time, so the clip follows the playback speed, with a
 // cross-fade when the state changes; or the clip a clip player (Animation)
-// plays. Without either it plays "idle" when the model has it. A face with "Eyes" and "Mouth" joints blinks every
-// few seconds and moves its mouth while talking. One poser per drawn mesh:
-// it remembers the clip it showed.
+// plays. Without either it plays "idle" when the model has it. A face with "Eyes" and "Mouth"
+// joints blinks every few seconds and moves its mouth while talking. One poser per drawn mesh: it
+// remembers the clip it showed.
 #include <string>
 #include <vector>
 
@@ -25,8 +25,8 @@ public:
     bool Bind(const Model& model, int meshNode, unsigned faceBeat);
     // The joint matrices at game time `t` (seconds): `animator` and `player`
     // may be null, `clipOverride` (may be empty) names a clip to show instead.
-    void Pose(const Animator* animator, const Animation* player, const std::string& clipOverride, bool talking,
-              float fade, float t, std::vector<glm::mat4>& joints);
+    void Pose(const Animator* animator, const Animation* player, const std::string& clipOverride,
+              bool talking, float fade, float t, std::vector<glm::mat4>& joints);
 
 private:
     void Face(float t, bool talking);

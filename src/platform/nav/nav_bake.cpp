@@ -60,7 +60,8 @@ uint64_t NavBakeKey(const NavGeometry& geo, const NavBuildSettings& s) {
     Fnv h;
     h.Add(kNavBuildVersion);
     h.Add(uint32_t(DT_NAVMESH_VERSION));
-    for (float f : {s.agentRadius, s.agentHeight, s.maxClimb, s.maxSlope, s.cellSize, s.cellHeight}) h.Add(f);
+    for (float f : {s.agentRadius, s.agentHeight, s.maxClimb, s.maxSlope, s.cellSize, s.cellHeight})
+        h.Add(f);
     h.Add(s.tileCells);
     h.AddAll(geo.verts);
     h.AddAll(geo.tris);
@@ -118,7 +119,8 @@ NavBakeRead ReadNavBake(const std::filesystem::path& file, uint64_t key) {
     uint64_t fileKey = 0;
     int32_t polygons = 0, tileCount = 0;
     dtNavMeshParams params{};
-    if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 || !Get(in, format))
+    if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
+        !Get(in, format))
         return result;
     if (format != kFormat || !Get(in, fileKey) || fileKey != key) {
         result.status = NavBakeStatus::kStale;
@@ -132,7 +134,8 @@ NavBakeRead ReadNavBake(const std::filesystem::path& file, uint64_t key) {
     if (!mesh || dtStatusFailed(mesh->init(&params))) return result;
     for (int i = 0; i < tileCount; ++i) {
         int32_t size = 0;
-        if (!Get(in, size) || size < int32_t(sizeof(dtMeshHeader)) || size > kMaxTileBytes) return result;
+        if (!Get(in, size) || size < int32_t(sizeof(dtMeshHeader)) || size > kMaxTileBytes)
+            return result;
         auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
         if (!data) return result;
         // Detour checks the tile's own header (magic, version) as it adds it.

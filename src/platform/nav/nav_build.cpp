@@ -47,7 +47,8 @@ rcConfig ConfigFor(const NavBuildSettings& s, const Vec3& min, const Vec3& max) 
     cfg.detailSampleDist = 6 * cfg.cs;
     cfg.detailSampleMaxError = 1 * cfg.ch;
     cfg.tileSize = s.tileCells;
-    cfg.borderSize = cfg.walkableRadius + 3;  // so that tiles meet where their neighbours see the same walls
+    cfg.borderSize =
+        cfg.walkableRadius + 3;  // so that tiles meet where their neighbours see the same walls
     cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;
     rcVcopy(cfg.bmin, &min.x);
     rcVcopy(cfg.bmax, &max.x);
@@ -68,8 +69,8 @@ struct Tile {
 
 // One tile: `cfg` holds the whole level's bounds, narrowed here to tile
 // (tx, ty) and its border. An empty tile is no error.
-Tile BuildTile(rcContext& ctx, const NavGeometry& geo, const std::vector<unsigned char>& areas, rcConfig cfg,
-               int tx, int ty, std::string& error) {
+Tile BuildTile(rcContext& ctx, const NavGeometry& geo, const std::vector<unsigned char>& areas,
+               rcConfig cfg, int tx, int ty, std::string& error) {
     const float tileSide = float(cfg.tileSize) * cfg.cs, border = float(cfg.borderSize) * cfg.cs;
     const float x0 = cfg.bmin[0], z0 = cfg.bmin[2];
     cfg.bmin[0] = x0 + float(tx) * tileSide - border;
@@ -78,13 +79,14 @@ Tile BuildTile(rcContext& ctx, const NavGeometry& geo, const std::vector<unsigne
     cfg.bmax[2] = z0 + float(ty + 1) * tileSide + border;
 
     RcPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                       cfg.cs, cfg.ch)) {
         error = "out of memory for the height field";
         return {};
     }
     // Triangles outside the tile are skipped by the rasteriser's bounds test.
-    if (!rcRasterizeTriangles(&ctx, geo.verts.data(), geo.vertexCount(), geo.tris.data(), areas.data(),
-                              geo.triangleCount(), *solid, cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, geo.verts.data(), geo.vertexCount(), geo.tris.data(),
+                              areas.data(), geo.triangleCount(), *solid, cfg.walkableClimb)) {
         error = "rasterising the geometry failed";
         return {};
     }
@@ -93,7 +95,8 @@ Tile BuildTile(rcContext& ctx, const NavGeometry& geo, const std::vector<unsigne
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
         error = "building the compact height field failed";
         return {};
     }
@@ -116,14 +119,15 @@ Tile BuildTile(rcContext& ctx, const NavGeometry& geo, const std::vector<unsigne
         return {};
     }
     RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh ||
-        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
+                                         cfg.detailSampleMaxError, *dmesh)) {
         error = "building the detail mesh failed";
         return {};
     }
     if (pmesh->npolys == 0) return {};
     // One filter flag for every walkable polygon: agents walk on them all.
-    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+    for (int i = 0; i < pmesh->npolys; ++i)
+        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;
@@ -166,7 +170,8 @@ unsigned Log2Ceil(unsigned v) {
 
 }  // namespace
 
-NavBuildResult BuildNavMesh(const NavGeometry& geo, const NavBuildSettings& settings, std::string& error) {
+NavBuildResult BuildNavMesh(const NavGeometry& geo, const NavBuildSettings& settings,
+                            std::string& error) {
     Vec3 min, max;
     if (!geo.Bounds(min, max)) {
         error = "no geometry to build from";
@@ -179,8 +184,8 @@ NavBuildResult BuildNavMesh(const NavGeometry& geo, const NavBuildSettings& sett
     // obstacles keep the null area, so the spans they cover are never stood on.
     const int nt = geo.triangleCount();
     std::vector<unsigned char> areas(nt, RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geo.verts.data(), geo.vertexCount(), geo.tris.data(), nt,
-                            areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geo.verts.data(), geo.vertexCount(),
+                            geo.tris.data(), nt, areas.data());
     for (int i = 0; i < nt; ++i)
         if (!geo.walkable[i]) areas[i] = RC_NULL_AREA;
 
@@ -209,7 +214,8 @@ NavBuildResult BuildNavMesh(const NavGeometry& geo, const NavBuildSettings& sett
             Tile tile = BuildTile(ctx, geo, areas, cfg, tx, ty, error);
             if (!error.empty()) return {};
             if (!tile.data) continue;
-            if (dtStatusFailed(result.mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            if (dtStatusFailed(
+                    result.mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
                 dtFree(tile.data);  // not taken over when refused
                 error = "Detour refused a tile";
                 return {};

@@ -43,11 +43,12 @@ using CrowdPtr = std::unique_ptr<dtCrowd, NavMeshDeleter>;
 struct NavBuildResult {
     NavMeshPtr mesh;  // null when nothing could be built
     int polygons = 0;
-    int tiles = 0;    // that hold polygons
+    int tiles = 0;  // that hold polygons
 };
 
 // The mesh Recast makes from `geometry`; no mesh, with `error` set, when the
 // geometry has no walkable area or a step fails.
-NavBuildResult BuildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& error);
+NavBuildResult BuildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings,
+                            std::string& error);
 
 }  // namespace hs

@@ -4,12 +4,14 @@
 
 namespace hs {
 
-void NavGeometry::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward, bool walk) {
+void NavGeometry::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward,
+                              bool walk) {
     // Recast takes a triangle's normal as (b - a) x (c - a); flip the winding
     // when that points into the box.
     bool flip = glm::dot(glm::cross(b - a, c - a), outward) < 0;
     int base = vertexCount();
-    for (const Vec3* v : {&a, flip ? &c : &b, flip ? &b : &c}) verts.insert(verts.end(), {v->x, v->y, v->z});
+    for (const Vec3* v : {&a, flip ? &c : &b, flip ? &b : &c})
+        verts.insert(verts.end(), {v->x, v->y, v->z});
     tris.insert(tris.end(), {base, base + 1, base + 2});
     walkable.push_back(walk ? 1 : 0);
 }

@@ -9,8 +9,8 @@
 namespace hs {
 
 struct NavGeometry {
-    std::vector<float> verts;         // x, y, z per vertex
-    std::vector<int> tris;            // three vertex indexes per triangle
+    std::vector<float> verts;             // x, y, z per vertex
+    std::vector<int> tris;                // three vertex indexes per triangle
     std::vector<unsigned char> walkable;  // one flag per triangle
 
     int vertexCount() const { return int(verts.size() / 3); }

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "platform/core/log.h"
-#include "platform/core/time.h"
 #include "platform/core/object.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_surface.h"
 
@@ -52,7 +52,8 @@ void NavMeshAgent::OnEnable() {
     if (!started_) return;  // the scene may still be loading: Start joins
     NavSurface* surface = NavSurface::Find(object().world());
     if (!surface) {
-        if (!reportedNoSurface_) LogLine("NavMeshAgent on {}: no NavSurface in the scene", object().Path());
+        if (!reportedNoSurface_)
+            LogLine("NavMeshAgent on {}: no NavSurface in the scene", object().Path());
         reportedNoSurface_ = true;
         return;
     }
@@ -74,7 +75,8 @@ void NavMeshAgent::Join(NavSurface& surface) {
     Vec3 at = object().position();
     index_ = surface.AddAgent(*this, at, Params());
     if (index_ < 0) {
-        LogLine("NavMeshAgent on {}: the crowd is full ({} agents)", object().Path(), surface.maxAgents);
+        LogLine("NavMeshAgent on {}: the crowd is full ({} agents)", object().Path(),
+                surface.maxAgents);
         return;
     }
     surface_ = &surface;
@@ -86,7 +88,8 @@ void NavMeshAgent::Settle() {
     const dtCrowdAgent* ag = surface_->crowd().getAgent(index_);
     placed_ = object().position();
     if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
-        LogLine("NavMeshAgent on {}: {} is not near the navigation surface", object().Path(), Show(placed_));
+        LogLine("NavMeshAgent on {}: {} is not near the navigation surface", object().Path(),
+                Show(placed_));
     } else {
         placed_ = V(ag->npos);
         object().SetPosition(placed_);
@@ -154,11 +157,11 @@ void NavMeshAgent::Plan() {
     dtCrowd& crowd = surface_->crowd();
     dtPolyRef ref = 0;
     float nearest[3];
-    surface_->query().findNearestPoly(&destination_.x, crowd.getQueryHalfExtents(), crowd.getFilter(0), &ref,
-                                      nearest);
+    surface_->query().findNearestPoly(&destination_.x, crowd.getQueryHalfExtents(),
+                                      crowd.getFilter(0), &ref, nearest);
     if (!ref) {
-        LogLine("NavMeshAgent on {}: destination {} is not near the navigation surface", object().Path(),
-                Show(destination_));
+        LogLine("NavMeshAgent on {}: destination {} is not near the navigation surface",
+                object().Path(), Show(destination_));
         crowd.resetMoveTarget(index_);
         phase_ = Phase::kFailed;
         return;
@@ -187,16 +190,21 @@ void NavMeshAgent::Warp(const Vec3& position) {
 
 float NavMeshAgent::remainingDistance() const {
     switch (phase_) {
-        case Phase::kNone: return 0;
+        case Phase::kNone:
+            return 0;
         case Phase::kPending:
-        case Phase::kFailed: return std::numeric_limits<float>::infinity();
-        default: return remaining_;
+        case Phase::kFailed:
+            return std::numeric_limits<float>::infinity();
+        default:
+            return remaining_;
     }
 }
 
 float NavMeshAgent::ArriveDistance() const { return std::max(stoppingDistance, kArriveSlack); }
 
-bool NavMeshAgent::arrived() const { return phase_ == Phase::kArrived && remaining_ <= ArriveDistance(); }
+bool NavMeshAgent::arrived() const {
+    return phase_ == Phase::kArrived && remaining_ <= ArriveDistance();
+}
 
 Vec3 NavMeshAgent::velocity() const {
     if (index_ < 0 || !surface_) return Vec3(0);

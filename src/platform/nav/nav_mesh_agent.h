@@ -28,13 +28,13 @@ class NavSurface;
 class NavMeshAgent : public Component {
     HS_COMPONENT(NavMeshAgent)
 public:
-    float speed = 3.5f;         // metres per second
-    float acceleration = 8;     // metres per second squared
-    float angularSpeed = 120;   // degrees per second
+    float speed = 3.5f;        // metres per second
+    float acceleration = 8;    // metres per second squared
+    float angularSpeed = 120;  // degrees per second
     float stoppingDistance = 0;
     float radius = 0.5f;
     float height = 2;
-    bool isStopped = false;     // keeps the path but stands still
+    bool isStopped = false;  // keeps the path but stands still
     StateView<NavMeshAgent> nav{this};
 
     // A destination that is not near the surface is refused with a log line.

@@ -74,13 +74,21 @@ NavBuildResult NavSurface::LoadBaked(const NavGeometry& geometry) const {
                                    NavBakeKey(geometry, Settings()));
     const char* why = nullptr;
     switch (read.status) {
-        case NavBakeStatus::kLoaded: return std::move(read.built);
-        case NavBakeStatus::kMissing: why = "has no baked surface"; break;
-        case NavBakeStatus::kStale: why = "was baked from other sources or settings"; break;
-        case NavBakeStatus::kDamaged: why = "has a damaged baked surface"; break;
+        case NavBakeStatus::kLoaded:
+            return std::move(read.built);
+        case NavBakeStatus::kMissing:
+            why = "has no baked surface";
+            break;
+        case NavBakeStatus::kStale:
+            why = "was baked from other sources or settings";
+            break;
+        case NavBakeStatus::kDamaged:
+            why = "has a damaged baked surface";
+            break;
     }
-    LogLine("Navigation surface on {}: scene \"{}\" {}; building it (hearthside --bake-nav bakes it)",
-            object().Path(), scene, why);
+    LogLine(
+        "Navigation surface on {}: scene \"{}\" {}; building it (hearthside --bake-nav bakes it)",
+        object().Path(), scene, why);
     return {};
 }
 
@@ -121,13 +129,15 @@ void NavSurface::Build() {
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 3;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
-    LogLine("Navigation surface on {}: {} polygons from {} sources", object().Path(), polygons_, sources);
+    LogLine("Navigation surface on {}: {} polygons from {} sources", object().Path(), polygons_,
+            sources);
     // Agents that were on the old mesh, or waited for one, join this one.
     for (Component* c : object().world().FindAll(NavMeshAgent::StaticClass(), false))
         static_cast<NavMeshAgent*>(c)->CrowdReplaced(this);
 }
 
-int NavSurface::AddAgent(NavMeshAgent& agent, const Vec3& position, const dtCrowdAgentParams& params) {
+int NavSurface::AddAgent(NavMeshAgent& agent, const Vec3& position,
+                         const dtCrowdAgentParams& params) {
     int index = crowd_->addAgent(&position.x, &params);
     if (index >= 0) agents_.emplace_back(&agent);
     return index;
@@ -162,8 +172,8 @@ bool NavSurface::Bake(std::string& error) const {
     NavGeometry geometry = Geometry();
     NavBuildResult built = BuildNavMesh(geometry, Settings(), error);
     if (!built.mesh) return false;
-    return WriteNavBake(engine().config().assetsDir / NavBakeFile(scene), NavBakeKey(geometry, Settings()), built,
-                        error);
+    return WriteNavBake(engine().config().assetsDir / NavBakeFile(scene),
+                        NavBakeKey(geometry, Settings()), built, error);
 }
 
 bool NavSurface::BakeIsCurrent() const {
@@ -185,15 +195,18 @@ bool NavSurface::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& c
     if (!startRef || !endRef) return false;
     dtPolyRef path[kMaxPathPolys];
     int count = 0;
-    if (dtStatusFailed(query_->findPath(startRef, endRef, start, end, &filter, path, &count, kMaxPathPolys)) ||
+    if (dtStatusFailed(
+            query_->findPath(startRef, endRef, start, end, &filter, path, &count, kMaxPathPolys)) ||
         count == 0)
         return false;
     // A partial path ends on the polygon nearest the goal: aim at its closest point.
     if (path[count - 1] != endRef) query_->closestPointOnPoly(path[count - 1], end, end, nullptr);
     float straight[3 * kMaxPathPolys];
     int n = 0;
-    query_->findStraightPath(start, end, path, count, straight, nullptr, nullptr, &n, kMaxPathPolys);
-    for (int i = 0; i < n; ++i) corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
+    query_->findStraightPath(start, end, path, count, straight, nullptr, nullptr, &n,
+                             kMaxPathPolys);
+    for (int i = 0; i < n; ++i)
+        corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
     return n > 0;
 }
 

@@ -7,7 +7,8 @@ namespace hs {
 void MiniMap::Start() {
     // Every marker of the scene exists by the first frame; inactive ones are
     // collected too, since their level or step may switch them on later.
-    for (Component* c : object().world().FindAll(MapMarker::StaticClass(), /*includeInactive=*/true))
+    for (Component* c :
+         object().world().FindAll(MapMarker::StaticClass(), /*includeInactive=*/true))
         markers.push_back(&c->object());
 }
 

@@ -41,11 +41,14 @@ public:
         m_collisionFilterMask = group::kFixed | group::kDynamic | group::kCharacter;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != self_ && (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
+        return proxy->m_clientObject != self_ &&
+               (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                               r.m_hitNormalLocal;
         if (n.dot(direction_) >= 0) return 1;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -82,8 +85,8 @@ void CharacterController::OnEnable() { SwitchPhysics(engine(), true); }
 void CharacterController::OnDisable() { SwitchPhysics(engine(), false); }
 
 bool CharacterController::reshapeWanted() const {
-    return member_.inWorld() &&
-           (builtFrom_[0] != Vec3(radius, height, 0) || builtFrom_[1] != center || builtFrom_[2] != WorldScale(object()));
+    return member_.inWorld() && (builtFrom_[0] != Vec3(radius, height, 0) ||
+                                 builtFrom_[1] != center || builtFrom_[2] != WorldScale(object()));
 }
 
 void CharacterController::BuildCapsule() {
@@ -132,7 +135,8 @@ bool CharacterController::Sweep(const Vec3& from, const Vec3& dir, float distanc
     btVector3 a = ToBt(from), b = ToBt(from + dir * distance);
     MoverSweep sweep(collision_.get(), a, b);
     btQuaternion upright = btQuaternion::getIdentity();
-    world_->bullet().convexSweepTest(shape_.get(), btTransform(upright, a), btTransform(upright, b), sweep);
+    world_->bullet().convexSweepTest(shape_.get(), btTransform(upright, a), btTransform(upright, b),
+                                     sweep);
     if (!sweep.hasHit()) return false;
     hit.distance = float(sweep.m_closestHitFraction) * distance;
     hit.normal = glm::normalize(FromBt(sweep.m_hitNormalWorld));
@@ -142,8 +146,8 @@ bool CharacterController::Sweep(const Vec3& from, const Vec3& dir, float distanc
 
 // Each leg sweeps a skin's width further than it goes, so a surface within
 // the skin counts as touched and the capsule stops about a skin's width short.
-CharacterController::Slid CharacterController::Slide(const Vec3& centre, const Vec3& motion, float climbTo,
-                                                      int32_t& flags) const {
+CharacterController::Slid CharacterController::Slide(const Vec3& centre, const Vec3& motion,
+                                                     float climbTo, int32_t& flags) const {
     const bool vertical = motion.x == 0 && motion.z == 0;
     Slid out{centre};
     Vec3 remaining = motion;
@@ -182,14 +186,15 @@ CharacterController::Slid CharacterController::Slide(const Vec3& centre, const V
 // Up by the step offset, across, and down again: taken when it gets further
 // than the blocked move and lands on walkable ground no higher than the step
 // offset above the feet (the top of a ledge, not its edge).
-bool CharacterController::StepOver(const Vec3& start, const Vec3& across, float feet, const Vec3& blockedAt,
-                                   Vec3& centre, int32_t& flags) const {
+bool CharacterController::StepOver(const Vec3& start, const Vec3& across, float feet,
+                                   const Vec3& blockedAt, Vec3& centre, int32_t& flags) const {
     int32_t ignored = kCollidedNone, stepFlags = kCollidedNone;
     Vec3 raised = Slide(start, Vec3(0, stepOffset, 0), 0, ignored).centre;
     Vec3 over = Slide(raised, across, -INFINITY, stepFlags).centre;
     Slid down = Slide(over, Vec3(0, start.y - raised.y, 0), 0, stepFlags);
     auto gone = [&](const Vec3& p) { return glm::length(Vec3(p.x - start.x, 0, p.z - start.z)); };
-    if (!down.landed || down.landedAt > feet + stepOffset || gone(down.centre) <= gone(blockedAt) + kMinMove)
+    if (!down.landed || down.landedAt > feet + stepOffset ||
+        gone(down.centre) <= gone(blockedAt) + kMinMove)
         return false;
     centre = down.centre;
     flags = stepFlags;

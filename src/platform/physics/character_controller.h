@@ -33,16 +33,16 @@ public:
     ~CharacterController() override;
 
     float radius = 0.5f;
-    float height = 2;           // end to end
-    Vec3 center{0, 1, 0};       // of the capsule, in the object's axes
-    float slopeLimit = 45;      // degrees: steeper ground is a wall
-    float stepOffset = 0.3f;    // a ledge up to this high is climbed
-    float skinWidth = 0.08f;    // the gap kept from what it touches
+    float height = 2;         // end to end
+    Vec3 center{0, 1, 0};     // of the capsule, in the object's axes
+    float slopeLimit = 45;    // degrees: steeper ground is a wall
+    float stepOffset = 0.3f;  // a ledge up to this high is climbed
+    float skinWidth = 0.08f;  // the gap kept from what it touches
 
     // Set by each Move (fields, so that scripts can read them).
-    bool isGrounded = false;    // the last Move touched ground below
+    bool isGrounded = false;  // the last Move touched ground below
     int32_t collisionFlags = kCollidedNone;
-    Vec3 velocity{0, 0, 0};     // of the last Move, m/s
+    Vec3 velocity{0, 0, 0};  // of the last Move, m/s
 
     // Moves by `motion` (metres, world axes), as far as nothing blocks it.
     // Returns where it touched. Does nothing while the mover is switched off.
@@ -66,8 +66,8 @@ private:
     // that it touches no higher than `climbTo`, and slides along the rest.
     Slid Slide(const Vec3& centre, const Vec3& motion, float climbTo, int32_t& flags) const;
     // Over a ledge no higher than the step offset, when a level move was blocked.
-    bool StepOver(const Vec3& start, const Vec3& across, float feet, const Vec3& blockedAt, Vec3& centre,
-                  int32_t& flags) const;
+    bool StepOver(const Vec3& start, const Vec3& across, float feet, const Vec3& blockedAt,
+                  Vec3& centre, int32_t& flags) const;
     bool Walkable(const Vec3& normal) const;
 
     PhysicsMember member_;
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<btCollisionObject> collision_;
     float halfHeight_ = 1;  // of the capsule as built
     Vec3 builtFrom_[3];     // (radius, height), centre and scale, to notice changes
-    float fallSpeed_ = 0;    // SimpleMove's, m/s downwards negative
+    float fallSpeed_ = 0;   // SimpleMove's, m/s downwards negative
 };
 
 }  // namespace hs

@@ -44,7 +44,9 @@ Collider::Mode Collider::DesiredMode(Rigidbody* body) const {
     return body ? Mode::kPartOfBody : Mode::kStatic;
 }
 
-Collider::Built Collider::Current() const { return {shapeFields(), center, WorldScale(object()), isTrigger}; }
+Collider::Built Collider::Current() const {
+    return {shapeFields(), center, WorldScale(object()), isTrigger};
+}
 
 bool Collider::reshapeWanted() const { return mode_ != Mode::kOff && !(built_ == Current()); }
 
@@ -57,14 +59,19 @@ void Collider::SyncPhysics() {
     Rigidbody* body = on_ ? BodyAbove(object()) : nullptr;
     Mode want = DesiredMode(body);
     if (want == mode_ && (want != Mode::kPartOfBody || partOf_.get() == body)) {
-        if (want == Mode::kTrigger) member_.bodyKey = BodyKey(body);  // a body above may have come or gone
+        if (want == Mode::kTrigger)
+            member_.bodyKey = BodyKey(body);  // a body above may have come or gone
         if (reshapeWanted()) Rebuild();
         return;
     }
     Leave();
     if (on_ && solidOnly()) {
-        if (body) LogLine("{} on {} is level geometry and takes no part in a Rigidbody", classInfo().name, object().Path());
-        if (isTrigger) LogLine("{} on {} cannot be a trigger; it stays solid", classInfo().name, object().Path());
+        if (body)
+            LogLine("{} on {} is level geometry and takes no part in a Rigidbody", classInfo().name,
+                    object().Path());
+        if (isTrigger)
+            LogLine("{} on {} cannot be a trigger; it stays solid", classInfo().name,
+                    object().Path());
     }
     Enter(want, body);
 }

@@ -17,7 +17,8 @@ namespace hs {
 
 struct CollisionMesh : Asset {
     static constexpr const char* kKind = "collision mesh";
-    static std::unique_ptr<CollisionMesh> Load(const std::filesystem::path& file, std::string& error);
+    static std::unique_ptr<CollisionMesh> Load(const std::filesystem::path& file,
+                                               std::string& error);
 
     std::vector<Vec3> vertices;
     std::vector<std::array<int32_t, 3>> triangles;

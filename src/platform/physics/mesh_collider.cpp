@@ -31,7 +31,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(const Vec3& scale) con
     }
     auto triangles = std::make_unique<btTriangleMesh>();
     for (auto& t : mesh->triangles)
-        triangles->addTriangle(ToBt(scale * mesh->vertices[t[0]]), ToBt(scale * mesh->vertices[t[1]]),
+        triangles->addTriangle(ToBt(scale * mesh->vertices[t[0]]),
+                               ToBt(scale * mesh->vertices[t[1]]),
                                ToBt(scale * mesh->vertices[t[2]]));
     return std::make_unique<OwnedMeshShape>(std::move(triangles));
 }

@@ -2,8 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -14,7 +14,8 @@ namespace {
 
 // GJK works on the shapes' cores (without their margins), so two shapes
 // overlap when their cores are closer than the two margins together.
-bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                   const btTransform& tb) {
     btVector3 guess = tb.getOrigin() - ta.getOrigin();
     if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
     btGjkEpaSolver2::sResults r;
@@ -25,8 +26,8 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvex
 
 // Balls in box volumes and in each other are the common trigger pairs; these
 // exact tests are several times cheaper than GJK.
-bool SphereOverlap(const btSphereShape& a, const btTransform& ta, const btCollisionShape& b, const btTransform& tb,
-                   bool& overlap) {
+bool SphereOverlap(const btSphereShape& a, const btTransform& ta, const btCollisionShape& b,
+                   const btTransform& tb, bool& overlap) {
     const btScalar r = a.getRadius();
     if (b.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
         btScalar reach = r + static_cast<const btSphereShape&>(b).getRadius();
@@ -36,7 +37,8 @@ bool SphereOverlap(const btSphereShape& a, const btTransform& ta, const btCollis
     if (b.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     btVector3 c = tb.invXform(ta.getOrigin());  // the centre in the box's space
     btVector3 h = static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin();
-    btVector3 nearest(btClamped(c.x(), -h.x(), h.x()), btClamped(c.y(), -h.y(), h.y()), btClamped(c.z(), -h.z(), h.z()));
+    btVector3 nearest(btClamped(c.x(), -h.x(), h.x()), btClamped(c.y(), -h.y(), h.y()),
+                      btClamped(c.z(), -h.z(), h.z()));
     overlap = (c - nearest).length2() < r * r;
     return true;
 }
@@ -63,7 +65,9 @@ bool ShapesOverlap(const btCollisionShape& a, const btTransform& ta, const btCol
     if (a.isCompound()) {
         auto& compound = static_cast<const btCompoundShape&>(a);
         for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            if (ShapesOverlap(*compound.getChildShape(i), ta * compound.getChildTransform(i), b, tb)) return true;
+            if (ShapesOverlap(*compound.getChildShape(i), ta * compound.getChildTransform(i), b,
+                              tb))
+                return true;
         return false;
     }
     if (b.isCompound()) return ShapesOverlap(b, tb, a, ta);

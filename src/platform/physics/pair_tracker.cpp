@@ -6,7 +6,8 @@ namespace hs {
 
 void PairTracker::Finish() {
     std::sort(current_.begin(), current_.end(), [](auto& x, auto& y) { return x.key < y.key; });
-    auto end = std::unique(current_.begin(), current_.end(), [](auto& x, auto& y) { return x.key == y.key; });
+    auto end = std::unique(current_.begin(), current_.end(),
+                           [](auto& x, auto& y) { return x.key == y.key; });
     current_.erase(end, current_.end());
 }
 

@@ -15,7 +15,9 @@ namespace {
 // resting body does not flicker in and out of contact.
 constexpr btScalar kTouching = 0;
 
-PhysicsMember* MemberOf(const btCollisionObject* o) { return static_cast<PhysicsMember*>(o->getUserPointer()); }
+PhysicsMember* MemberOf(const btCollisionObject* o) {
+    return static_cast<PhysicsMember*>(o->getUserPointer());
+}
 
 // Collects, for one trigger, the members whose shapes overlap it.
 struct TriggerQuery : btBroadphaseAabbCallback {
@@ -30,11 +32,15 @@ struct TriggerQuery : btBroadphaseAabbCallback {
         if (trigger->bodyKey != 0 && trigger->bodyKey == other->bodyKey) return true;
         if (!trigger->moves() && !other->moves()) return true;
         const btBroadphaseProxy* own = trigger->collision->getBroadphaseHandle();
-        if (!TestAabbAgainstAabb2(own->m_aabbMin, own->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
-        if (!ShapesOverlap(*trigger->collision->getCollisionShape(), trigger->collision->getWorldTransform(),
-                           *co->getCollisionShape(), co->getWorldTransform()))
+        if (!TestAabbAgainstAabb2(own->m_aabbMin, own->m_aabbMax, proxy->m_aabbMin,
+                                  proxy->m_aabbMax))
             return true;
-        pairs.push_back({PairKey(trigger->id, other->id), trigger->object, other->object, trigger, other});
+        if (!ShapesOverlap(*trigger->collision->getCollisionShape(),
+                           trigger->collision->getWorldTransform(), *co->getCollisionShape(),
+                           co->getWorldTransform()))
+            return true;
+        pairs.push_back(
+            {PairKey(trigger->id, other->id), trigger->object, other->object, trigger, other});
         return true;
     }
 
@@ -71,7 +77,8 @@ void PhysicsWorld::FindContacts() {
         if (a->id > b->id) std::swap(a, b);
         uint64_t key = PairKey(a->id, b->id);
         bool touching = false;
-        for (int k = 0; k < points && !touching; ++k) touching = manifold->getContactPoint(k).getDistance() <= kTouching;
+        for (int k = 0; k < points && !touching; ++k)
+            touching = manifold->getContactPoint(k).getDistance() <= kTouching;
         if (!touching && !contacts_.WasPaired(key)) continue;
         pairs.push_back({key, a->object, b->object, a, b});
     }

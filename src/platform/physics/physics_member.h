@@ -76,9 +76,10 @@ struct PhysicsMember {
     bool dynamic = false;       // a body moved by the simulation (not kinematic)
 
     // Kept by the world.
-    uint32_t id = 0;              // fresh each time it is added: orders events, and a re-added member pairs anew
-    uint32_t index = UINT32_MAX;  // in the world's member list
-    Vec3 syncedPosition{0, 0, 0};  // the object's transform last written to or read from Bullet,
+    uint32_t id =
+        0;  // fresh each time it is added: orders events, and a re-added member pairs anew
+    uint32_t index = UINT32_MAX;      // in the world's member list
+    Vec3 syncedPosition{0, 0, 0};     // the object's transform last written to or read from Bullet,
     Quat syncedRotation{1, 0, 0, 0};  // to notice moves made by game code
     uint32_t syncedMoves = UINT32_MAX;  // the object's move count when last compared with them
 

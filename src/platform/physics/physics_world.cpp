@@ -18,12 +18,16 @@ struct Filter {
 
 Filter FilterOf(const PhysicsMember& m) {
     switch (m.kind) {
-        case MemberKind::kTrigger: return {group::kTrigger, 0};
-        case MemberKind::kCharacter: return {group::kCharacter, group::kDynamic};
+        case MemberKind::kTrigger:
+            return {group::kTrigger, 0};
+        case MemberKind::kCharacter:
+            return {group::kCharacter, group::kDynamic};
         case MemberKind::kBody:
-            if (m.dynamic) return {group::kDynamic, group::kDynamic | group::kFixed | group::kCharacter};
+            if (m.dynamic)
+                return {group::kDynamic, group::kDynamic | group::kFixed | group::kCharacter};
             return {group::kFixed, group::kDynamic};
-        case MemberKind::kStatic: break;
+        case MemberKind::kStatic:
+            break;
     }
     return {group::kFixed, group::kDynamic};
 }
@@ -35,8 +39,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          config_.get());
+    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                          solver_.get(), config_.get());
     // Bounds are refreshed for what moves only; static members refresh
     // theirs when game code moves them.
     dynamics_->setForceUpdateAllAabbs(false);

@@ -71,7 +71,8 @@ void Rigidbody::SyncPhysics() {
     if (on_ == member_.inWorld()) return;
     if (on_) {
         if (!body_) {
-            body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, empty_.get()));
+            body_ = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, empty_.get()));
             body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
             body_->setSleepingThresholds(kSleepLinear, kSleepAngular);
             body_->setDamping(0, 0);  // drag is applied here, the way the game expects it
@@ -111,7 +112,8 @@ void Rigidbody::RebuildShape() {
         auto shape = c.BuildShape();
         Vec3 centre = o.position() + o.rotation() * (WorldScale(o) * c.center);
         if (!compound_) compound_ = std::make_unique<btCompoundShape>();
-        compound_->addChildShape(ToBt(toLocal * (centre - origin), toLocal * o.rotation()), shape.get());
+        compound_->addChildShape(ToBt(toLocal * (centre - origin), toLocal * o.rotation()),
+                                 shape.get());
         parts_.push_back({&c, std::move(shape)});
     });
     if (compound_) body_->setCollisionShape(compound_.get());
@@ -184,19 +186,35 @@ void Rigidbody::AfterStep() {
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::kForce: force_ += force; break;
-        case ForceMode::kAcceleration: force_ += force * mass; break;
-        case ForceMode::kImpulse: impulse_ += force; break;
-        case ForceMode::kVelocityChange: impulse_ += force * mass; break;
+        case ForceMode::kForce:
+            force_ += force;
+            break;
+        case ForceMode::kAcceleration:
+            force_ += force * mass;
+            break;
+        case ForceMode::kImpulse:
+            impulse_ += force;
+            break;
+        case ForceMode::kVelocityChange:
+            impulse_ += force * mass;
+            break;
     }
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     switch (mode) {
-        case ForceMode::kForce: torque_ += torque; break;
-        case ForceMode::kAcceleration: torque_ += InertiaTimes(torque); break;
-        case ForceMode::kImpulse: torqueImpulse_ += torque; break;
-        case ForceMode::kVelocityChange: torqueImpulse_ += InertiaTimes(torque); break;
+        case ForceMode::kForce:
+            torque_ += torque;
+            break;
+        case ForceMode::kAcceleration:
+            torque_ += InertiaTimes(torque);
+            break;
+        case ForceMode::kImpulse:
+            torqueImpulse_ += torque;
+            break;
+        case ForceMode::kVelocityChange:
+            torqueImpulse_ += InertiaTimes(torque);
+            break;
     }
 }
 
@@ -209,6 +227,8 @@ Vec3 Rigidbody::InertiaTimes(const Vec3& a) const {
     return FromBt(r * (local * body_->getLocalInertia()));
 }
 
-Vec3 Rigidbody::angularVelocity() const { return body_ ? FromBt(body_->getAngularVelocity()) : Vec3(0); }
+Vec3 Rigidbody::angularVelocity() const {
+    return body_ ? FromBt(body_->getAngularVelocity()) : Vec3(0);
+}
 
 }  // namespace hs

@@ -33,11 +33,15 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(const Vec3& scale) 
     Vec3 s = glm::abs(scale);
     float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
     float r = std::abs(radius) * across;
-    float body = std::max(0.0f, std::abs(height) * s[axis] - 2 * r);  // the straight part between the caps
+    float body =
+        std::max(0.0f, std::abs(height) * s[axis] - 2 * r);  // the straight part between the caps
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, body);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, body);
-        default: return std::make_unique<btCapsuleShape>(r, body);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, body);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, body);
+        default:
+            return std::make_unique<btCapsuleShape>(r, body);
     }
 }
 

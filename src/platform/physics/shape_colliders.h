@@ -30,11 +30,13 @@ class CapsuleCollider : public Collider {
     HS_COMPONENT(CapsuleCollider)
 public:
     float radius = 0.5f;
-    float height = 2;     // end to end, caps included
+    float height = 2;       // end to end, caps included
     int32_t direction = 1;  // the axis it lies along: 0 x, 1 y, 2 z
 
 protected:
-    ShapeFields shapeFields() const override { return {.radius = radius, .height = height, .axis = direction}; }
+    ShapeFields shapeFields() const override {
+        return {.radius = radius, .height = height, .axis = direction};
+    }
     std::unique_ptr<btCollisionShape> MakeShape(const Vec3& scale) const override;
 };
 

@@ -15,7 +15,8 @@ namespace {
 
 // The first fixed geometry along the sweep.
 struct FixedGeometryOnly : btCollisionWorld::ClosestConvexResultCallback {
-    FixedGeometryOnly(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+    FixedGeometryOnly(const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* m = o ? static_cast<const PhysicsMember*>(o->getUserPointer()) : nullptr;
@@ -33,7 +34,8 @@ float ClearDistance(Engine& engine, const Vec3& from, const Vec3& to, float radi
     const btVector3 a = ToBt(from), b = ToBt(to);
     FixedGeometryOnly sweep(a, b);
     const btQuaternion none = btQuaternion::getIdentity();
-    engine.service<PhysicsWorld>().bullet().convexSweepTest(&sphere, btTransform(none, a), btTransform(none, b), sweep);
+    engine.service<PhysicsWorld>().bullet().convexSweepTest(&sphere, btTransform(none, a),
+                                                            btTransform(none, b), sweep);
     if (!sweep.hasHit()) return whole;
     return float(sweep.m_closestHitFraction) * whole;
 }

@@ -28,7 +28,8 @@ void Camera::ActiveCameras(const World& world, std::vector<Camera*>& out) {
         if (camera.enabled()) out.push_back(&camera);
     });
     world.SortInSceneOrder(out);  // the order among cameras of equal depth
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace hs

@@ -38,7 +38,8 @@ AnimationView CharacterFigure::Read(Animator& a) const {
     // Flag ids resolved once per controller; a flag it lacks reads as off.
     if (flagsOf_ != a.controller) {
         flagsOf_ = a.controller;
-        for (size_t i = 0; i < std::size(kFlags); ++i) flagIds_[i] = a.controller->FindFlag(kFlags[i]);
+        for (size_t i = 0; i < std::size(kFlags); ++i)
+            flagIds_[i] = a.controller->FindFlag(kFlags[i]);
     }
     auto flag = [&](size_t i) { return flagIds_[i] >= 0 && a.GetBool(flagIds_[i]); };
     v.walk = flag(0);
@@ -55,11 +56,14 @@ namespace {
 constexpr float kHip = 0.9f, kLeg = 0.88f, kShoulder = 1.46f, kArm = 0.64f;
 constexpr float kHipSide = 0.11f, kShoulderSide = 0.28f;
 
-glm::mat4 Rotate(glm::mat4 m, float degrees, Vec3 axis) { return glm::rotate(m, glm::radians(degrees), axis); }
+glm::mat4 Rotate(glm::mat4 m, float degrees, Vec3 axis) {
+    return glm::rotate(m, glm::radians(degrees), axis);
+}
 
 // A limb hanging from `pivot`, swung forward and spread sideways (`side` is
 // +1 for the right, -1 for the left), `length` long and `thick` across.
-glm::mat4 Limb(const glm::mat4& body, Vec3 pivot, float swing, float spread, float side, float length, float thick) {
+glm::mat4 Limb(const glm::mat4& body, Vec3 pivot, float swing, float spread, float side,
+               float length, float thick) {
     glm::mat4 m = glm::translate(body, pivot);
     m = Rotate(m, -swing, {1, 0, 0});
     m = Rotate(m, spread * side, {0, 0, 1});
@@ -100,20 +104,33 @@ void CharacterFigure::BuildParts(float t, std::vector<FigurePart>& out) const {
     body = glm::translate(body, {0, -kHip, 0});
 
     const Material shirt = outfit;
-    out.push_back({Primitive::Capsule, Limb(root, {-kHipSide, kHip, 0}, p.hipLeft, 2, -1, kLeg, 0.17f), Plain(trousers)});
-    out.push_back({Primitive::Capsule, Limb(root, {kHipSide, kHip, 0}, p.hipRight, 2, 1, kLeg, 0.17f), Plain(trousers)});
-    out.push_back({Primitive::Box, glm::scale(glm::translate(body, {0, 1.19f, 0}), {0.44f, 0.62f, 0.24f}), shirt});
-    out.push_back({Primitive::Box, glm::scale(glm::translate(body, {0, 0.93f, 0}), {0.40f, 0.12f, 0.22f}),
+    out.push_back({Primitive::Capsule,
+                   Limb(root, {-kHipSide, kHip, 0}, p.hipLeft, 2, -1, kLeg, 0.17f),
                    Plain(trousers)});
-    out.push_back({Primitive::Sphere, glm::scale(glm::translate(body, {0, 1.68f, 0}), Vec3(0.3f)), Plain(skin)});
-    out.push_back({Primitive::Sphere, glm::scale(glm::translate(body, {0, 1.74f, -0.02f}), {0.31f, 0.2f, 0.31f}),
+    out.push_back({Primitive::Capsule,
+                   Limb(root, {kHipSide, kHip, 0}, p.hipRight, 2, 1, kLeg, 0.17f),
+                   Plain(trousers)});
+    out.push_back({Primitive::Box,
+                   glm::scale(glm::translate(body, {0, 1.19f, 0}), {0.44f, 0.62f, 0.24f}), shirt});
+    out.push_back({Primitive::Box,
+                   glm::scale(glm::translate(body, {0, 0.93f, 0}), {0.40f, 0.12f, 0.22f}),
+                   Plain(trousers)});
+    out.push_back({Primitive::Sphere, glm::scale(glm::translate(body, {0, 1.68f, 0}), Vec3(0.3f)),
+                   Plain(skin)});
+    out.push_back({Primitive::Sphere,
+                   glm::scale(glm::translate(body, {0, 1.74f, -0.02f}), {0.31f, 0.2f, 0.31f}),
                    Plain(hair)});
-    out.push_back({Primitive::Capsule,
-                   Limb(body, {-kShoulderSide, kShoulder, 0}, p.shoulderLeft, p.spreadLeft, -1, kArm, 0.12f), shirt});
-    out.push_back({Primitive::Capsule,
-                   Limb(body, {kShoulderSide, kShoulder, 0}, p.shoulderRight, p.spreadRight, 1, kArm, 0.12f), shirt});
+    out.push_back(
+        {Primitive::Capsule,
+         Limb(body, {-kShoulderSide, kShoulder, 0}, p.shoulderLeft, p.spreadLeft, -1, kArm, 0.12f),
+         shirt});
+    out.push_back(
+        {Primitive::Capsule,
+         Limb(body, {kShoulderSide, kShoulder, 0}, p.shoulderRight, p.spreadRight, 1, kArm, 0.12f),
+         shirt});
     if (choice.tray) {
-        out.push_back({Primitive::Box, glm::scale(glm::translate(body, {0, 1.42f, 0.62f}), {0.5f, 0.03f, 0.36f}),
+        out.push_back({Primitive::Box,
+                       glm::scale(glm::translate(body, {0, 1.42f, 0.62f}), {0.5f, 0.03f, 0.36f}),
                        Plain({0.75f, 0.75f, 0.78f})});
     }
 }
@@ -133,7 +150,8 @@ const ModelMeshData* CharacterFigure::ModelBody() const {
             if (body_ >= 0) {
                 // The model's own height: the top of its body at rest.
                 float top = 0;
-                for (const ModelPrimitive& p : model->meshes[size_t(model->nodes[size_t(body_)].mesh)].primitives)
+                for (const ModelPrimitive& p :
+                     model->meshes[size_t(model->nodes[size_t(body_)].mesh)].primitives)
                     for (const ModelVertex& v : p.vertices) top = std::max(top, v.position.y);
                 modelHeight_ = top > 0.1f ? top : 1.8f;
                 poser_.Bind(*model, body_, unsigned(std::hash<std::string>{}(object().Path())));

@@ -43,8 +43,8 @@ public:
     Vec3 hair{0.25f, 0.17f, 0.10f};
     Material outfit{{0.25f, 0.45f, 0.75f}};  // shirt and sleeves
     Vec3 trousers{0.20f, 0.22f, 0.30f};
-    std::string pose;       // a state name to show instead of the controller's
-    Ref<Object> animator;   // the object with the animation controller; empty: this one or a parent
+    std::string pose;      // a state name to show instead of the controller's
+    Ref<Object> animator;  // the object with the animation controller; empty: this one or a parent
     const Model* model = nullptr;
     bool talking = false;
 
@@ -59,7 +59,6 @@ public:
     void PoseModel(float t, std::vector<glm::mat4>& joints) const;
     glm::mat4 ModelScale() const;
     int ShirtMaterial() const { return ModelBody() ? shirt_ : -1; }
-
 
 private:
     AnimationView Read(Animator& a) const;

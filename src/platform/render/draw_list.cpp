@@ -19,11 +19,16 @@ uint32_t OrderedBits(float f) {
 
 void DrawList::Clear() { items_.clear(); }
 
-void DrawList::Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture, const glm::mat4& model,
-                   Vec3 linearColour, float tiling, bool castsShadow) {
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    items_.push_back({&mesh, &texture, Vec3(model[3]), meshRadius * scale, castsShadow,
+void DrawList::Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture,
+                   const glm::mat4& model, Vec3 linearColour, float tiling, bool castsShadow) {
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
+    items_.push_back({&mesh,
+                      &texture,
+                      Vec3(model[3]),
+                      meshRadius * scale,
+                      castsShadow,
                       {model, glm::vec4(linearColour, tiling)}});
 }
 
@@ -54,7 +59,8 @@ void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOn
     batches_.clear();
     for (const Pick& p : picks_) {
         const Item& it = items_[p.item];
-        if (batches_.empty() || batches_.back().mesh != it.mesh || batches_.back().texture != it.texture)
+        if (batches_.empty() || batches_.back().mesh != it.mesh ||
+            batches_.back().texture != it.texture)
             batches_.push_back({it.mesh, it.texture, uint32_t(selected_.size()), 0});
         ++batches_.back().count;
         selected_.push_back(it.data);

@@ -44,8 +44,8 @@ struct Reach {
 class DrawList {
 public:
     void Clear();
-    void Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture, const glm::mat4& model,
-             Vec3 linearColour, float tiling, bool castsShadow = true);
+    void Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture,
+             const glm::mat4& model, Vec3 linearColour, float tiling, bool castsShadow = true);
 
     // The instances of this frame that `frustum` touches within `reach`,
     // batched by mesh and texture; near to far inside a batch, so the depth
@@ -69,12 +69,14 @@ private:
         InstanceData data;
     };
     struct Pick {
-        uint32_t flat;     // 0 for casters, 1 for the flat layers after them
-        uint32_t first;    // casters: the batch; flat layers: from the top down
-        uint32_t second;   // casters: the distance; flat layers: the batch
+        uint32_t flat;    // 0 for casters, 1 for the flat layers after them
+        uint32_t first;   // casters: the batch; flat layers: from the top down
+        uint32_t second;  // casters: the distance; flat layers: the batch
         uint32_t item;
         bool operator<(const Pick& o) const {
-            return flat != o.flat ? flat < o.flat : first != o.first ? first < o.first : second < o.second;
+            return flat != o.flat     ? flat < o.flat
+                   : first != o.first ? first < o.first
+                                      : second < o.second;
         }
     };
     std::vector<Item> items_;

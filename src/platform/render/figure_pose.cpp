@@ -101,7 +101,9 @@ Pose EvaluatePose(const PoseChoice& choice, float t) {
             p.spreadLeft = p.spreadRight = 5 + 2 * std::sin(t * 1.5f);
             p.lift = 0.008f * std::sin(t * 2.0f);
             break;
-        case Motion::Walk: p = Stride(t, 0.9f, 28, 22); break;
+        case Motion::Walk:
+            p = Stride(t, 0.9f, 28, 22);
+            break;
         case Motion::Run:
             p = Stride(t, 1.4f, 50, 45);
             p.lean = 12;
@@ -118,7 +120,8 @@ Pose EvaluatePose(const PoseChoice& choice, float t) {
         case Motion::Kick: {
             // Wind up backwards, then swing through and back over 1.2 s.
             float phase = std::fmod(t, 1.2f) / 1.2f;
-            p.hipRight = phase < 0.3f ? -35 * phase / 0.3f : -35 + 115 * std::sin((phase - 0.3f) / 0.7f * 3.14159f);
+            p.hipRight = phase < 0.3f ? -35 * phase / 0.3f
+                                      : -35 + 115 * std::sin((phase - 0.3f) / 0.7f * 3.14159f);
             p.shoulderLeft = 30;
             p.spreadLeft = p.spreadRight = 25;
             p.lean = -6;
@@ -135,7 +138,9 @@ Pose EvaluatePose(const PoseChoice& choice, float t) {
             p.spreadLeft = p.spreadRight = 140;
             p.lift = 0.35f * std::abs(std::sin(t * 1.6f));
             break;
-        case Motion::Dance: p = Dance(choice.danceMove, t); break;
+        case Motion::Dance:
+            p = Dance(choice.danceMove, t);
+            break;
     }
     if (choice.tray) {
         p.shoulderLeft = p.shoulderRight = 80;

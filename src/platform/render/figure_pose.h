@@ -35,10 +35,10 @@ struct Pose {
     float hipLeft = 0, hipRight = 0;
     float shoulderLeft = 0, shoulderRight = 0;
     float spreadLeft = 0, spreadRight = 0;
-    float lean = 0;   // whole body, forward
-    float roll = 0;   // whole body, towards its right
-    float turn = 0;   // whole body, about up
-    float lift = 0;   // raises (or, negative, lowers) the whole body
+    float lean = 0;  // whole body, forward
+    float roll = 0;  // whole body, towards its right
+    float turn = 0;  // whole body, about up
+    float lift = 0;  // raises (or, negative, lowers) the whole body
 };
 
 // The pose at `t` seconds of the motion (game time, so a paused game holds it).

@@ -34,8 +34,10 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 
 std::vector<std::filesystem::path> Font::DefaultCandidates(const std::filesystem::path& assetsDir) {
-    return {assetsDir / "fonts" / "Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    return {assetsDir / "fonts" / "Comfortaa-Bold.ttf",
+            "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 }
 
 std::vector<std::filesystem::path> Font::IconCandidates(const std::filesystem::path& assetsDir) {
@@ -44,11 +46,13 @@ std::vector<std::filesystem::path> Font::IconCandidates(const std::filesystem::p
 }
 
 bool Font::Load(const std::vector<std::filesystem::path>& candidates, std::string& error) {
-    return Bake(candidates, {{32, 224}, {0x2013, 2}, {0x2018, 2}, {0x201C, 2}, {0x2026, 1}, {0x20AC, 1}}, error);
+    return Bake(candidates,
+                {{32, 224}, {0x2013, 2}, {0x2018, 2}, {0x201C, 2}, {0x2026, 1}, {0x20AC, 1}},
+                error);
 }
 
-bool Font::LoadIcons(const std::vector<std::filesystem::path>& candidates, const char32_t* codepoints, size_t count,
-                     std::string& error) {
+bool Font::LoadIcons(const std::vector<std::filesystem::path>& candidates,
+                     const char32_t* codepoints, size_t count, std::string& error) {
     std::vector<CodeRange> ranges;
     for (size_t i = 0; i < count; ++i) ranges.push_back({uint32_t(codepoints[i]), 1});
     return Bake(candidates, ranges, error);
@@ -60,8 +64,8 @@ bool Font::Has(uint32_t codepoint) const {
     return false;
 }
 
-bool Font::Bake(const std::vector<std::filesystem::path>& candidates, const std::vector<CodeRange>& codeRanges,
-                std::string& error) {
+bool Font::Bake(const std::vector<std::filesystem::path>& candidates,
+                const std::vector<CodeRange>& codeRanges, std::string& error) {
     std::vector<unsigned char> ttf;
     for (const auto& file : candidates) {
         std::string bytes;
@@ -89,14 +93,16 @@ bool Font::Bake(const std::vector<std::filesystem::path>& candidates, const std:
     ranges_.clear();
     for (const CodeRange& r : codeRanges) {
         Range range{r.first, std::vector<stbtt_packedchar>(r.count)};
-        stbtt_PackFontRange(&pack, ttf.data(), 0, kBakeSize, int(r.first), int(r.count), range.chars.data());
+        stbtt_PackFontRange(&pack, ttf.data(), 0, kBakeSize, int(r.first), int(r.count),
+                            range.chars.data());
         ranges_.push_back(std::move(range));
     }
     stbtt_PackEnd(&pack);
     // GL rows go bottom first.
     std::vector<unsigned char> flipped(pixels.size());
     for (int y = 0; y < kAtlasSize; ++y)
-        std::copy_n(&pixels[size_t(y) * kAtlasSize], kAtlasSize, &flipped[size_t(kAtlasSize - 1 - y) * kAtlasSize]);
+        std::copy_n(&pixels[size_t(y) * kAtlasSize], kAtlasSize,
+                    &flipped[size_t(kAtlasSize - 1 - y) * kAtlasSize]);
     atlas_.UploadAlpha(kAtlasSize, kAtlasSize, flipped.data());
     atlasSize_ = kAtlasSize;
     return true;

@@ -21,12 +21,14 @@ public:
     // Reads the first file found of `candidates`; false with `error` when none loads.
     bool Load(const std::vector<std::filesystem::path>& candidates, std::string& error);
     // The same for the icon font, baking only `count` code points.
-    bool LoadIcons(const std::vector<std::filesystem::path>& candidates, const char32_t* codepoints, size_t count,
-                   std::string& error);
+    bool LoadIcons(const std::vector<std::filesystem::path>& candidates, const char32_t* codepoints,
+                   size_t count, std::string& error);
     // Where the text font is looked for: the rounded bold face in assets/fonts
     // or the system's, then DejaVu Sans as the fallback.
-    static std::vector<std::filesystem::path> DefaultCandidates(const std::filesystem::path& assetsDir);
-    static std::vector<std::filesystem::path> IconCandidates(const std::filesystem::path& assetsDir);
+    static std::vector<std::filesystem::path> DefaultCandidates(
+        const std::filesystem::path& assetsDir);
+    static std::vector<std::filesystem::path> IconCandidates(
+        const std::filesystem::path& assetsDir);
     bool Has(uint32_t codepoint) const;
 
     float Measure(std::string_view text, float px) const;
@@ -46,8 +48,8 @@ private:
     struct CodeRange {
         uint32_t first, count;
     };
-    bool Bake(const std::vector<std::filesystem::path>& candidates, const std::vector<CodeRange>& ranges,
-              std::string& error);
+    bool Bake(const std::vector<std::filesystem::path>& candidates,
+              const std::vector<CodeRange>& ranges, std::string& error);
     const stbtt_packedchar* Glyph(uint32_t codepoint) const;
 
     struct Range {
@@ -71,9 +73,10 @@ void Font::Layout(std::string_view text, float x, float y, float px, Emit&& emit
         const stbtt_packedchar* g = Glyph(NextCodepoint(text, i));
         if (!g) continue;
         // Packed boxes are in atlas pixels with y down from the baseline.
-        Quad q{x + g->xoff * k, y - g->yoff2 * k, x + g->xoff2 * k, y - g->yoff * k,
-               float(g->x0) / atlasSize_, 1 - float(g->y1) / atlasSize_, float(g->x1) / atlasSize_,
-               1 - float(g->y0) / atlasSize_};
+        Quad q{x + g->xoff * k,           y - g->yoff2 * k,
+               x + g->xoff2 * k,          y - g->yoff * k,
+               float(g->x0) / atlasSize_, 1 - float(g->y1) / atlasSize_,
+               float(g->x1) / atlasSize_, 1 - float(g->y0) / atlasSize_};
         emit(q);
         x += g->xadvance * k;
     }

@@ -21,7 +21,8 @@ void DetectApi();
 // The first line(s) of every shader: the version and, on GLES, the default
 // precisions that desktop GLSL does not need.
 inline const char* ShaderPrelude() {
-    return IsGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    return IsGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                    : "#version 330 core\n";
 }
 
 }  // namespace hs::gl

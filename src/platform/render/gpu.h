@@ -19,7 +19,8 @@ public:
     ~Texture();
 
     // `srgb`: the pixels are screen colours, which the GPU reads as linear light.
-    void Upload(const Pixels& pixels, bool repeat, Filter filter = Filter::Smooth, bool srgb = false);
+    void Upload(const Pixels& pixels, bool repeat, Filter filter = Filter::Smooth,
+                bool srgb = false);
     // A single-channel texture (the font atlas): rows bottom first.
     void UploadAlpha(int width, int height, const uint8_t* data);
     void Bind(int unit) const;

@@ -28,18 +28,20 @@ void SwitchedOnOrder::Stamp() {
 Lighting Lighting::Of(const World& world) {
     Lighting l;
     const DirectionalLight* sun = nullptr;
-    world.ForEachComponent<DirectionalLight>(/*includeInactive=*/false, [&](const DirectionalLight& d) {
-        if (d.enabled() && (!sun || d.switchedOn() > sun->switchedOn())) sun = &d;
-    });
+    world.ForEachComponent<DirectionalLight>(
+        /*includeInactive=*/false, [&](const DirectionalLight& d) {
+            if (d.enabled() && (!sun || d.switchedOn() > sun->switchedOn())) sun = &d;
+        });
     if (sun) {
         l.direction = sun->object().forward();
         l.color = sun->color;
         l.intensity = sun->intensity;
     }
     const RenderEnvironment* env = nullptr;
-    world.ForEachComponent<RenderEnvironment>(/*includeInactive=*/false, [&](const RenderEnvironment& e) {
-        if (e.enabled() && (!env || e.switchedOn() > env->switchedOn())) env = &e;
-    });
+    world.ForEachComponent<RenderEnvironment>(
+        /*includeInactive=*/false, [&](const RenderEnvironment& e) {
+            if (e.enabled() && (!env || e.switchedOn() > env->switchedOn())) env = &e;
+        });
     if (env) l.environment = *env;
     return l;
 }

@@ -3,8 +3,8 @@
 namespace hs {
 
 namespace {
-constexpr TexturePattern kPatterns[] = {TexturePattern::None, TexturePattern::Checker, TexturePattern::Stripes,
-                                        TexturePattern::Noise};
+constexpr TexturePattern kPatterns[] = {TexturePattern::None, TexturePattern::Checker,
+                                        TexturePattern::Stripes, TexturePattern::Noise};
 }
 
 void Material::Describe(RecordBuilder<Material>& r) {
@@ -16,10 +16,14 @@ void Material::Describe(RecordBuilder<Material>& r) {
 
 const char* PatternName(TexturePattern p) {
     switch (p) {
-        case TexturePattern::None: return "none";
-        case TexturePattern::Checker: return "checker";
-        case TexturePattern::Stripes: return "stripes";
-        case TexturePattern::Noise: return "noise";
+        case TexturePattern::None:
+            return "none";
+        case TexturePattern::Checker:
+            return "checker";
+        case TexturePattern::Stripes:
+            return "stripes";
+        case TexturePattern::Noise:
+            return "noise";
     }
     return "none";
 }

@@ -14,11 +14,16 @@ HS_REGISTER(MeshRenderer, Component) {
 
 Value Codec<Primitive>::To(Primitive p) {
     switch (p) {
-        case Primitive::Box: return Value("box");
-        case Primitive::Sphere: return Value("sphere");
-        case Primitive::Capsule: return Value("capsule");
-        case Primitive::Cylinder: return Value("cylinder");
-        case Primitive::Plane: return Value("plane");
+        case Primitive::Box:
+            return Value("box");
+        case Primitive::Sphere:
+            return Value("sphere");
+        case Primitive::Capsule:
+            return Value("capsule");
+        case Primitive::Cylinder:
+            return Value("cylinder");
+        case Primitive::Plane:
+            return Value("plane");
     }
     return Value("box");
 }

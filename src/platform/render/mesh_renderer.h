@@ -19,7 +19,6 @@ public:
     // Flat things on the ground (the ground itself, roads, paving) cast no
     // shadow worth its cost.
     bool castShadows = true;
-
 };
 
 template <>

@@ -16,10 +16,11 @@ void ModelBuffers::Upload(const ModelPrimitive& p) {
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(p.vertices.size() * sizeof(ModelVertex)), p.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(p.vertices.size() * sizeof(ModelVertex)),
+                 p.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(p.indices.size() * sizeof(uint32_t)), p.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(p.indices.size() * sizeof(uint32_t)),
+                 p.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(ModelVertex);
     auto attribute = [&](GLuint at, GLint n, GLenum type, size_t offset) {
         glEnableVertexAttribArray(at);

@@ -17,7 +17,9 @@ void SetVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 }  // namespace
 
 Vec3 LinearColour(Vec3 c) {
-    auto one = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    auto one = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
     return {one(c.r), one(c.g), one(c.b)};
 }
 
@@ -32,7 +34,8 @@ Palette Palette::Of(const Lighting& l) {
     p.sun = LinearColour(l.color) * l.intensity * kSunStrength;
     // Light from the sky above, and from the ground below, tinted by it.
     p.skyAmbient = LinearColour(e.ambient) * kAmbientStrength;
-    const float groundLuma = std::max(0.02f, glm::dot(p.skyGround, Vec3(0.2126f, 0.7152f, 0.0722f)));
+    const float groundLuma =
+        std::max(0.02f, glm::dot(p.skyGround, Vec3(0.2126f, 0.7152f, 0.0722f)));
     p.groundAmbient = p.skyAmbient * 0.4f * glm::mix(Vec3(1), p.skyGround / groundLuma, 0.5f);
     // Low suns are weaker: less light through more air.
     p.sun *= glm::mix(0.55f, 1.0f, glm::smoothstep(0.0f, 0.5f, p.sunDir.y));

@@ -30,7 +30,8 @@ public:
     void Set(const Palette& p) const;
 
 private:
-    GLint top_ = -1, horizon_ = -1, ground_ = -1, fog_ = -1, sunDir_ = -1, sun_ = -1, exposure_ = -1;
+    GLint top_ = -1, horizon_ = -1, ground_ = -1, fog_ = -1, sunDir_ = -1, sun_ = -1,
+          exposure_ = -1;
 };
 
 }  // namespace hs

@@ -29,7 +29,8 @@ void Pixels::Fill(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     width = w;
     height = h;
     rgba.resize(size_t(w) * size_t(h) * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = a;
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = a;
 }
 
 void Pixels::Set(int x, int y, Vec3 colour, float alpha) {
@@ -80,8 +81,8 @@ std::optional<Pixels> LoadPng(const std::filesystem::path& file, std::string& er
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w,
-                                          &h, &channels, 4);
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          int(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         error = file.string() + ": " + stbi_failure_reason();
         return std::nullopt;

@@ -50,7 +50,8 @@ MeshData Revolve(const std::vector<ProfileRow>& profile) {
             float c = std::cos(a), sn = std::sin(a);
             m.vertices.push_back({{p.radius * sn, p.y, p.radius * c},
                                   glm::normalize(Vec3(p.nr * sn, p.ny, p.nr * c)),
-                                  float(s) / kSlices, float(row) / float(profile.size() - 1)});
+                                  float(s) / kSlices,
+                                  float(row) / float(profile.size() - 1)});
         }
     }
     const uint32_t ring = kSlices + 1;
@@ -65,7 +66,8 @@ MeshData Revolve(const std::vector<ProfileRow>& profile) {
 
 // Rows of a half sphere of `r` centred at height `cy`, from angle `from` to `to`
 // (radians from the south pole).
-void SphereRows(std::vector<ProfileRow>& rows, float r, float cy, float from, float to, int stacks) {
+void SphereRows(std::vector<ProfileRow>& rows, float r, float cy, float from, float to,
+                int stacks) {
     for (int i = 0; i <= stacks; ++i) {
         float t = from + (to - from) * float(i) / float(stacks);
         float nr = std::sin(t), ny = -std::cos(t);
@@ -91,8 +93,10 @@ void AddDisc(MeshData& m, float y, float ny) {
     m.vertices.push_back({{0, y, 0}, {0, ny, 0}, 0.5f, 0.5f});
     for (int s = 0; s <= kSlices; ++s) {
         float a = 2 * kPi * float(s) / kSlices;
-        m.vertices.push_back({{0.5f * std::sin(a), y, 0.5f * std::cos(a)}, {0, ny, 0},
-                              0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
+        m.vertices.push_back({{0.5f * std::sin(a), y, 0.5f * std::cos(a)},
+                              {0, ny, 0},
+                              0.5f + 0.5f * std::sin(a),
+                              0.5f + 0.5f * std::cos(a)});
     }
     for (uint32_t s = 0; s < uint32_t(kSlices); ++s) {
         uint32_t a = centre + 1 + s, b = a + 1;
@@ -131,11 +135,16 @@ std::optional<Primitive> PrimitiveFromName(std::string_view name) {
 
 MeshData BuildPrimitive(Primitive kind) {
     switch (kind) {
-        case Primitive::Box: return Box();
-        case Primitive::Sphere: return Sphere();
-        case Primitive::Capsule: return Capsule();
-        case Primitive::Cylinder: return Cylinder();
-        case Primitive::Plane: return Plane();
+        case Primitive::Box:
+            return Box();
+        case Primitive::Sphere:
+            return Sphere();
+        case Primitive::Capsule:
+            return Capsule();
+        case Primitive::Cylinder:
+            return Cylinder();
+        case Primitive::Plane:
+            return Plane();
     }
     return {};
 }

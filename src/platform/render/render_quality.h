@@ -10,11 +10,11 @@ namespace hs {
 enum class Quality { Low, Medium, High };
 
 struct QualityLevel {
-    int shadowSize;        // texels on a side of each shadow cascade
-    int cascades;          // shadow maps, nearest first; 0: no shadows
-    float shadowRange;     // metres from the camera that shadows reach
-    bool softShadows;      // four filtered taps instead of one
-    bool antiAlias;        // the edge filter over the finished picture
+    int shadowSize;     // texels on a side of each shadow cascade
+    int cascades;       // shadow maps, nearest first; 0: no shadows
+    float shadowRange;  // metres from the camera that shadows reach
+    bool softShadows;   // four filtered taps instead of one
+    bool antiAlias;     // the edge filter over the finished picture
     // Metres from which a thing of 1 m radius is left out; smaller ones go
     // nearer and larger ones farther in proportion, none beyond the fog's end.
     float drawDistance;

@@ -4,11 +4,11 @@
 #include "platform/core/log.h"
 #include "platform/packages/minimap.h"
 #include "platform/render/camera.h"
-#include "platform/render/world_renderer.h"
 #include "platform/render/ui_painter.h"
+#include "platform/render/world_renderer.h"
 #include "platform/ui/ad_card.h"
-#include "platform/ui/ui_layout.h"
 #include "platform/ui/skin.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
 
 namespace hs {
@@ -23,7 +23,8 @@ bool Renderer::Init(const std::filesystem::path& assetsDir, std::string& error) 
     const char32_t* codepoints = skin::IconCodepoints(icons);
     if (!font_.Load(Font::DefaultCandidates(assetsDir), error)) return false;
     // Without the icon font the interface still works: its captions carry the meaning.
-    if (std::string iconError; !icons_.LoadIcons(Font::IconCandidates(assetsDir), codepoints, icons, iconError))
+    if (std::string iconError;
+        !icons_.LoadIcons(Font::IconCandidates(assetsDir), codepoints, icons, iconError))
         LogLine("No icons: {}", iconError);
     return batch_.Init(error) && world_.Init(error) && filter_.Init(error);
 }
@@ -33,7 +34,8 @@ Rect Renderer::MapRect(float width, float height, float scale) {
     return {width - side - margin, height - side - margin, side, side};
 }
 
-void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem& events, const AdCards* cards) {
+void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem& events,
+                      const AdCards* cards) {
     World& world = engine.world();
     const float w = layout.width(), h = layout.height();
     const float t = float(engine.time().time());
@@ -54,8 +56,11 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     if (map && (!map->enabled() || !map->followed())) map = nullptr;
     // The map's own UiRect places it on the whole screen when it has one.
     const UiRect* mapPlace = map ? map->object().GetComponent<UiRect>() : nullptr;
-    const Rect mapRect = mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : MapRect(w, h, layout.scale());
-    if (map) world_.Draw(world, View::TopDown(map->followed()->position(), map->range, mapRect), lighting, t);
+    const Rect mapRect =
+        mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : MapRect(w, h, layout.scale());
+    if (map)
+        world_.Draw(world, View::TopDown(map->followed()->position(), map->range, mapRect),
+                    lighting, t);
 
     const bool newScene = engine.sceneName() != motionScene_;
     motionScene_ = engine.sceneName();

@@ -27,7 +27,8 @@ public:
     // Needs a current GL 3.3 core (or GLES 3.0) context.
     bool Init(const std::filesystem::path& assetsDir, std::string& error);
 
-    void Render(Engine& engine, const UiLayout& layout, const EventSystem& events, const AdCards* cards);
+    void Render(Engine& engine, const UiLayout& layout, const EventSystem& events,
+                const AdCards* cards);
     // What the last Render drew, bottom row first.
     Pixels ReadPixels(int width, int height) const;
 

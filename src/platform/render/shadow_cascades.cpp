@@ -20,8 +20,8 @@ float SplitDepth(int i, int count, float nearDepth, float range) {
 
 }  // namespace
 
-std::array<ShadowCascade, kMaxCascades> FitCascades(const CameraSlice& camera, Vec3 lightDir, float range, int count,
-                                                    int mapSize) {
+std::array<ShadowCascade, kMaxCascades> FitCascades(const CameraSlice& camera, Vec3 lightDir,
+                                                    float range, int count, int mapSize) {
     count = std::clamp(count, 1, kMaxCascades);
     const float nearClip = std::max(camera.nearClip, 0.05f);
     range = std::clamp(range, nearClip * 2, camera.farClip);
@@ -56,10 +56,12 @@ std::array<ShadowCascade, kMaxCascades> FitCascades(const CameraSlice& camera, V
         for (const Vec3& p : corners) centre += p / 8.0f;
         float radius = 0;
         for (const Vec3& p : corners) radius = std::max(radius, glm::distance(p, centre));
-        radius = std::ceil(radius * 4) / 4;  // steps of 25 cm, so it stays put while the camera turns
+        radius =
+            std::ceil(radius * 4) / 4;  // steps of 25 cm, so it stays put while the camera turns
 
         const glm::mat4 view = glm::lookAtLH(centre - dir * (radius + kCasterReach), centre, up);
-        glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2 * radius + kCasterReach);
+        glm::mat4 projection =
+            glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2 * radius + kCasterReach);
         // Move the box in whole texels: the world's origin lands on a texel's corner.
         const glm::vec4 origin = projection * view * glm::vec4(0, 0, 0, 1);
         const float half = float(mapSize) / 2;

@@ -15,7 +15,7 @@ namespace hs {
 constexpr int kMaxCascades = 2;
 
 struct ShadowCascade {
-    glm::mat4 viewProj{1};  // world to the sun's clip space for this cascade
+    glm::mat4 viewProj{1};              // world to the sun's clip space for this cascade
     float nearDepth = 0, farDepth = 0;  // the camera's view depths it covers
     float texel = 0;                    // metres a texel of its map spans
 };
@@ -32,7 +32,7 @@ constexpr float kCasterReach = 80;
 // `count` cascades (1 to kMaxCascades) over the camera's view from its near
 // plane to `range` metres, for maps of `mapSize` texels a side; the sun
 // shines along `lightDir`.
-std::array<ShadowCascade, kMaxCascades> FitCascades(const CameraSlice& camera, Vec3 lightDir, float range, int count,
-                                                    int mapSize);
+std::array<ShadowCascade, kMaxCascades> FitCascades(const CameraSlice& camera, Vec3 lightDir,
+                                                    float range, int count, int mapSize);
 
 }  // namespace hs

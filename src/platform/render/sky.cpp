@@ -36,7 +36,9 @@ Pixels CloudPixels(int size, uint32_t variant) {
                 float tx = fx - ix, ty = fy - iy;
                 tx = tx * tx * (3 - 2 * tx);
                 ty = ty * ty * (3 - 2 * ty);
-                auto at = [&](int cx, int cy) { return hash(uint32_t(cx % cells), uint32_t(cy % cells)); };
+                auto at = [&](int cx, int cy) {
+                    return hash(uint32_t(cx % cells), uint32_t(cy % cells));
+                };
                 float v = glm::mix(glm::mix(at(ix, iy), at(ix + 1, iy), tx),
                                    glm::mix(at(ix, iy + 1), at(ix + 1, iy + 1), tx), ty);
                 sum[size_t(y) * size + x] += v * weight;

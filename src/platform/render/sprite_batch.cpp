@@ -55,7 +55,9 @@ constexpr int kCorner = 32, kSliceSize = 2 * kCorner + 2;
 Pixels RoundedPixels(bool soft) {
     Pixels px;
     px.Fill(kSliceSize, kSliceSize, 255, 255, 255, 0);
-    auto outside = [](float p) { return std::fmax(0.0f, std::fmax(kCorner - p, p - (kSliceSize - kCorner))); };
+    auto outside = [](float p) {
+        return std::fmax(0.0f, std::fmax(kCorner - p, p - (kSliceSize - kCorner)));
+    };
     for (int y = 0; y < kSliceSize; ++y) {
         for (int x = 0; x < kSliceSize; ++x) {
             float dx = outside(float(x) + 0.5f), dy = outside(float(y) + 0.5f);
@@ -89,7 +91,8 @@ bool SpriteBatch::Init(std::string& error) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, colour));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          (void*)offsetof(Vertex, colour));
     glBindVertexArray(0);
     return true;
 }
@@ -105,16 +108,16 @@ void SpriteBatch::Begin(int width, int height) {
     Clip(nullptr);
 }
 
-void SpriteBatch::Quad(const Rect& r, const gl::Texture& texture, bool coverage, Rgba c, float u0, float v0,
-                       float u1, float v1) {
+void SpriteBatch::Quad(const Rect& r, const gl::Texture& texture, bool coverage, Rgba c, float u0,
+                       float v0, float u1, float v1) {
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     if (texture_ != &texture || coverageMode_ != coverage) {
         Flush();
         texture_ = &texture;
         coverageMode_ = coverage;
     }
-    const Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c}, d{r.x + r.w, r.y + r.h, u1, v1, c},
-        e{r.x, r.y + r.h, u0, v1, c};
+    const Vertex a{r.x, r.y, u0, v0, c}, b{r.x + r.w, r.y, u1, v0, c},
+        d{r.x + r.w, r.y + r.h, u1, v1, c}, e{r.x, r.y + r.h, u0, v1, c};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
@@ -137,8 +140,8 @@ void SpriteBatch::NineSlice(const Rect& r, const gl::Texture& texture, float cor
     const float uv[4] = {0, kInner, kOuter, 1};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, texture, false, c, uv[i], uv[j], uv[i + 1],
-                 uv[j + 1]);
+            Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, texture, false, c, uv[i],
+                 uv[j], uv[i + 1], uv[j + 1]);
 }
 
 void SpriteBatch::Clip(const Rect* r) {
@@ -148,7 +151,8 @@ void SpriteBatch::Clip(const Rect* r) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(std::floor(r->x)), GLint(std::floor(r->y)), GLsizei(std::ceil(r->w)), GLsizei(std::ceil(r->h)));
+    glScissor(GLint(std::floor(r->x)), GLint(std::floor(r->y)), GLsizei(std::ceil(r->w)),
+              GLsizei(std::ceil(r->h)));
 }
 
 void SpriteBatch::Flush() {
@@ -162,7 +166,8 @@ void SpriteBatch::Flush() {
     texture_->Bind(0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     vertices_.clear();
 }

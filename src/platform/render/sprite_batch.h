@@ -19,8 +19,8 @@ public:
     bool Init(std::string& error);
     void Begin(int width, int height);
     // A quad of `rect` showing the part (u0, v0)-(u1, v1) of `texture`.
-    void Quad(const Rect& rect, const gl::Texture& texture, bool coverage, Rgba colour, float u0 = 0, float v0 = 0,
-              float u1 = 1, float v1 = 1);
+    void Quad(const Rect& rect, const gl::Texture& texture, bool coverage, Rgba colour,
+              float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
     // A quad of one colour.
     void Fill(const Rect& rect, Rgba colour) { Quad(rect, white_, false, colour); }
     // A frame `thickness` wide inside `rect`.
@@ -28,7 +28,9 @@ public:
     // A soft-edged disc filling `rect`.
     void Disc(const Rect& rect, Rgba colour) { Quad(rect, disc_, false, colour); }
     // A rectangle with rounded corners of `radius` pixels (at most half its side).
-    void Rounded(const Rect& rect, float radius, Rgba colour) { NineSlice(rect, rounded_, radius, colour); }
+    void Rounded(const Rect& rect, float radius, Rgba colour) {
+        NineSlice(rect, rounded_, radius, colour);
+    }
     // The soft shadow of a rounded `rect`, spreading `blur` pixels beyond it.
     void Shadow(const Rect& rect, float radius, float blur, Rgba colour);
     // Clips what follows to `rect` (nullptr: the whole window).

@@ -8,9 +8,12 @@ namespace {
 
 const char* DescriptorPattern(Picture::Pattern p) {
     switch (p) {
-        case Picture::Pattern::Checker: return "checker";
-        case Picture::Pattern::Stripes: return "stripes";
-        case Picture::Pattern::Solid: break;
+        case Picture::Pattern::Checker:
+            return "checker";
+        case Picture::Pattern::Stripes:
+            return "stripes";
+        case Picture::Pattern::Solid:
+            break;
     }
     return "solid";
 }

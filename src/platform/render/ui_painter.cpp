@@ -38,10 +38,14 @@ Look LookOf(const Button& b, const EventSystem& events) {
 
 Vec3 Shade(Vec3 c, int look) {
     switch (look) {
-        case kHover: return glm::min(c * 1.08f + Vec3(0.06f), Vec3(1));
-        case kPressed: return c * 0.88f;
-        case kDisabled: return glm::mix(c, Vec3(0.62f), 0.7f);
-        default: return c;
+        case kHover:
+            return glm::min(c * 1.08f + Vec3(0.06f), Vec3(1));
+        case kPressed:
+            return c * 0.88f;
+        case kDisabled:
+            return glm::mix(c, Vec3(0.62f), 0.7f);
+        default:
+            return c;
     }
 }
 
@@ -66,7 +70,8 @@ const Label* LabelInside(const Object& o) {
 std::string Caption(const std::string& name) {
     std::string s = name;
     for (const char* suffix : {"Button", "Btn", "button"})
-        if (s.size() > std::strlen(suffix) && s.ends_with(suffix)) s.resize(s.size() - std::strlen(suffix));
+        if (s.size() > std::strlen(suffix) && s.ends_with(suffix))
+            s.resize(s.size() - std::strlen(suffix));
     return s;
 }
 
@@ -86,7 +91,8 @@ const Object* ButtonOf(const Object& o) {
 
 // A button's colour: its image's tint when it has one of its own, else what its caption asks for.
 Vec3 BodyColour(const Object& o, std::string_view caption) {
-    if (auto* image = o.GetComponent<Image>(); image && image->enabled() && image->color != Vec3(1)) return image->color;
+    if (auto* image = o.GetComponent<Image>(); image && image->enabled() && image->color != Vec3(1))
+        return image->color;
     return skin::StyleFor(caption).colour;
 }
 
@@ -107,7 +113,8 @@ void UiPainter::IconAt(std::string_view icon, const Rect& rect, float px, Rgba c
     // The icons live in the private use area: three bytes of UTF-8 each (four above U+FFFF).
     const char32_t c = *cp;
     if (c < 0x10000) {
-        utf8[0] = char(0xE0 | (c >> 12)), utf8[1] = char(0x80 | ((c >> 6) & 0x3F)), utf8[2] = char(0x80 | (c & 0x3F));
+        utf8[0] = char(0xE0 | (c >> 12)), utf8[1] = char(0x80 | ((c >> 6) & 0x3F)),
+        utf8[2] = char(0x80 | (c & 0x3F));
     } else {
         utf8[0] = char(0xF0 | (c >> 18)), utf8[1] = char(0x80 | ((c >> 12) & 0x3F));
         utf8[2] = char(0x80 | ((c >> 6) & 0x3F)), utf8[3] = char(0x80 | (c & 0x3F));
@@ -116,12 +123,13 @@ void UiPainter::IconAt(std::string_view icon, const Rect& rect, float px, Rgba c
     // Icon glyphs sit on the baseline and fill the em: centre the em box.
     const float baseline = rect.y + (rect.h - px) / 2 + px * 0.1f;
     icons_.Layout(utf8, rect.x + (rect.w - w) / 2, baseline, px, [&](const Font::Quad& q) {
-        batch_.Quad({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, icons_.atlas(), true, colour, q.u0, q.v0, q.u1, q.v1);
+        batch_.Quad({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, icons_.atlas(), true, colour, q.u0,
+                    q.v0, q.u1, q.v1);
     });
 }
 
-void UiPainter::Text(std::string_view text, const Rect& rect, float px, Rgba colour, const TextMeasure& measure,
-                     std::string_view icon) {
+void UiPainter::Text(std::string_view text, const Rect& rect, float px, Rgba colour,
+                     const TextMeasure& measure, std::string_view icon) {
     if (px <= 0) return;
     const float iconPx = px * skin::kIconScale, gap = px * 0.35f;
     const auto cp = skin::Icon(icon);
@@ -153,7 +161,8 @@ void UiPainter::Text(std::string_view text, const Rect& rect, float px, Rgba col
             Rgba c = pass == 0 ? Rgba{0, 0, 0, colour.a * 0.35f} : colour;
             float off = pass == 0 ? shadow : 0;
             font_.Layout(line, x + off, baseline - off, px, [&](const Font::Quad& q) {
-                batch_.Quad({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, font_.atlas(), true, c, q.u0, q.v0, q.u1, q.v1);
+                batch_.Quad({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, font_.atlas(), true, c, q.u0,
+                            q.v0, q.u1, q.v1);
             });
         }
         top -= lh;
@@ -164,26 +173,31 @@ void UiPainter::Paint(const UiLayout& layout, const EventSystem& events, const U
     for (const UiNode& node : layout.nodes()) PaintNode(node, layout, events, motion);
 }
 
-void UiPainter::PaintButton(const Object& o, const Rect& r, float a, float s, float press, int look) {
+void UiPainter::PaintButton(const Object& o, const Rect& r, float a, float s, float press,
+                            int look) {
     const std::string caption = CaptionOf(o);
-    PaintCard(r, a, s, press, look, glm::mix(BodyColour(o, caption), Vec3(1, 0.93f, 0.6f), Glow(o) * 0.6f));
+    PaintCard(r, a, s, press, look,
+              glm::mix(BodyColour(o, caption), Vec3(1, 0.93f, 0.6f), Glow(o) * 0.6f));
 }
 
 void UiPainter::PaintCard(const Rect& r, float a, float s, float press, int look, Vec3 colour) {
     const Vec3 body = Shade(colour, look);
-    const float radius = std::min(skin::kButtonRadius * s, std::min(r.w, r.h) / 3), lip = skin::kLip * s * (1 - press);
+    const float radius = std::min(skin::kButtonRadius * s, std::min(r.w, r.h) / 3),
+                lip = skin::kLip * s * (1 - press);
     // The body sinks onto its lip as it is pressed.
     const Rect top{r.x, r.y + lip, r.w, r.h - lip};
-    batch_.Shadow({r.x, r.y - skin::kShadowDrop * s * (1 - press), r.w, r.h}, radius, skin::kShadowBlur * s,
+    batch_.Shadow({r.x, r.y - skin::kShadowDrop * s * (1 - press), r.w, r.h}, radius,
+                  skin::kShadowBlur * s,
                   Colour(skin::kShadow, a * skin::kShadowAlpha * (look == kDisabled ? 0.4f : 1)));
     batch_.Rounded(r, radius, Colour(body * 0.72f, a));
     batch_.Rounded(top, radius, Colour(body, a));
     // A soft sheen over the upper half.
-    batch_.Rounded({top.x + 3 * s, top.y + top.h * 0.5f, top.w - 6 * s, top.h * 0.5f - 3 * s}, radius * 0.8f,
-                   Colour(Vec3(1), a * 0.1f));
+    batch_.Rounded({top.x + 3 * s, top.y + top.h * 0.5f, top.w - 6 * s, top.h * 0.5f - 3 * s},
+                   radius * 0.8f, Colour(Vec3(1), a * 0.1f));
 }
 
-void UiPainter::PaintCardBehind(const Object& o, const Card& card, const UiLayout& layout, float a, float dy) {
+void UiPainter::PaintCardBehind(const Object& o, const Card& card, const UiLayout& layout, float a,
+                                float dy) {
     if (!o.parent()) return;
     bool any = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -194,20 +208,22 @@ void UiPainter::PaintCardBehind(const Object& o, const Card& card, const UiLayou
         if (n->rect.w >= layout.width() - 1 && n->rect.h >= layout.height() - 1) continue;
         const Rect& r = n->rect;
         x0 = any ? std::min(x0, r.x) : r.x, y0 = any ? std::min(y0, r.y) : r.y;
-        x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w, y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
+        x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w,
+        y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
         any = true;
     }
     if (!any) return;
     // As opaque as the panel, not as its tint: the tint's own alpha is for the tint.
-    if (const UiNode* panel = layout.Find(o.parent())) a = panel->alpha * a / std::max(layout.Find(&o)->alpha, 1e-3f);
+    if (const UiNode* panel = layout.Find(o.parent()))
+        a = panel->alpha * a / std::max(layout.Find(&o)->alpha, 1e-3f);
     const float s = layout.scale(), pad = card.padding * s;
     const float left = std::max(0.0f, x0 - pad), bottom = std::max(0.0f, y0 - pad);
     // Down with its panel as the panel slides in.
     const Rect box{left, bottom - dy, std::min(layout.width(), x1 + pad) - left,
                    std::min(layout.height(), y1 + pad) - bottom};
     const float radius = skin::kPanelRadius * s;
-    batch_.Shadow({box.x, box.y - skin::kShadowDrop * s, box.w, box.h}, radius, skin::kShadowBlur * s,
-                  Colour(skin::kShadow, a * skin::kShadowAlpha * 1.4f));
+    batch_.Shadow({box.x, box.y - skin::kShadowDrop * s, box.w, box.h}, radius,
+                  skin::kShadowBlur * s, Colour(skin::kShadow, a * skin::kShadowAlpha * 1.4f));
     batch_.Rounded(box, radius, Colour(skin::kCard, a * 0.94f));
 }
 
@@ -227,7 +243,8 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         if (const UiNode* b = layout.Find(owner); b && press > 0) {
             const Vec2 c = b->rect.Centre();
             const float k = 1 - (1 - skin::kPressDepth) * press;
-            r = {c.x + (r.x - c.x) * k, c.y + (r.y - c.y) * k - skin::kLip * s * 0.5f * press, r.w * k, r.h * k};
+            r = {c.x + (r.x - c.x) * k, c.y + (r.y - c.y) * k - skin::kLip * s * 0.5f * press,
+                 r.w * k, r.h * k};
         }
     }
     const Button* button = OwnButton(o);
@@ -257,9 +274,11 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
             // A picture card: the picture framed in a raised light card.
             PaintCard(r, a, s, press, look, skin::kPaper);
             const float inset = 5 * s;
-            place = {r.x + inset, r.y + skin::kLip * s + inset, r.w - 2 * inset, r.h - skin::kLip * s - 2 * inset};
+            place = {r.x + inset, r.y + skin::kLip * s + inset, r.w - 2 * inset,
+                     r.h - skin::kLip * s - 2 * inset};
         }
-        batch_.Quad({place.x, place.y, place.w * fill, place.h}, tex, false, Colour(tint, a), 0, 0, fill, 1);
+        batch_.Quad({place.x, place.y, place.w * fill, place.h}, tex, false, Colour(tint, a), 0, 0,
+                    fill, 1);
         if (!picture->label.empty()) {
             Vec3 c = picture->color * image->color;
             Vec3 ink = Luminance(c) > 0.55f ? skin::kInk : Vec3(1);
@@ -277,11 +296,12 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         } else if (image->fill < 1) {
             const float radius = std::min(skin::kPanelRadius * s, r.h / 2);
             if (image->fill > 0)
-                batch_.Rounded({r.x, r.y, std::max(shown.w, 2 * radius), r.h}, radius, Colour(image->color, a));
+                batch_.Rounded({r.x, r.y, std::max(shown.w, 2 * radius), r.h}, radius,
+                               Colour(image->color, a));
         } else {
             const float radius = std::min(skin::kPanelRadius * s, std::min(r.w, r.h) / 2);
-            batch_.Shadow({r.x, r.y - skin::kShadowDrop * s, r.w, r.h}, radius, skin::kShadowBlur * s,
-                          Colour(skin::kShadow, a * skin::kShadowAlpha));
+            batch_.Shadow({r.x, r.y - skin::kShadowDrop * s, r.w, r.h}, radius,
+                          skin::kShadowBlur * s, Colour(skin::kShadow, a * skin::kShadowAlpha));
             batch_.Rounded(shown, radius, Colour(image->color, a));
         }
     }
@@ -291,11 +311,12 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
     if (button && events.focus.focused() == &o) {
         // The keyboard's and gamepad's focus: a bright ring just outside.
         const float ring = std::max(2.0f, 3 * s);
-        batch_.Frame({r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring}, ring, Colour({1, 0.85f, 0.25f}, a));
+        batch_.Frame({r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring}, ring,
+                     Colour({1, 0.85f, 0.25f}, a));
     }
     if (button && !LabelInside(o) && !picture)
-        Text(Caption(o.name), r, std::min(r.h * 0.42f, skin::kCaptionSize * s), Colour(Vec3(1), inkAlpha),
-             layout.measure(), skin::StyleFor(Caption(o.name)).icon);
+        Text(Caption(o.name), r, std::min(r.h * 0.42f, skin::kCaptionSize * s),
+             Colour(Vec3(1), inkAlpha), layout.measure(), skin::StyleFor(Caption(o.name)).icon);
 
     if (auto* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
         float span = slider->maxValue - slider->minValue;
@@ -303,18 +324,22 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         float track = std::max(8.0f, r.h * 0.3f);
         Rect bar{r.x, r.y + (r.h - track) / 2, r.w, track};
         batch_.Rounded(bar, track / 2, Colour(skin::kTrack, a * 0.8f));
-        batch_.Rounded({bar.x, bar.y, std::max(track, bar.w * f), bar.h}, track / 2, Colour(kAccent, a));
+        batch_.Rounded({bar.x, bar.y, std::max(track, bar.w * f), bar.h}, track / 2,
+                       Colour(kAccent, a));
         float knob = Slider::KnobSize(r);
         Rect k{r.x + r.w * f - knob / 2, r.y + (r.h - knob) / 2, knob, knob};
-        batch_.Shadow({k.x, k.y - 2 * s, k.w, k.h}, knob / 2, 6 * s, Colour(skin::kShadow, a * 0.4f));
+        batch_.Shadow({k.x, k.y - 2 * s, k.w, k.h}, knob / 2, 6 * s,
+                      Colour(skin::kShadow, a * 0.4f));
         batch_.Disc(k, Colour(Vec3(1), a));
-        batch_.Disc({k.x + k.w * 0.3f, k.y + k.h * 0.3f, k.w * 0.4f, k.h * 0.4f}, Colour(kAccent, a));
+        batch_.Disc({k.x + k.w * 0.3f, k.y + k.h * 0.3f, k.w * 0.4f, k.h * 0.4f},
+                    Colour(kAccent, a));
     }
     if (auto* label = o.GetComponent<Label>(); label && label->enabled()) {
         std::string_view icon = label->icon;
         if (icon.empty() && owner) icon = skin::StyleFor(label->text).icon;
         const std::string text = UiMotion::IsCounter(*label) ? motion.Shown(*label) : label->text;
-        Text(text, r, label->fontSize * s, Colour(label->color, owner ? inkAlpha : a), layout.measure(), icon);
+        Text(text, r, label->fontSize * s, Colour(label->color, owner ? inkAlpha : a),
+             layout.measure(), icon);
     }
 
     if (auto* stick = o.GetComponent<TouchJoystick>(); stick && stick->enabled()) {
@@ -323,14 +348,16 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         batch_.Disc(base, Colour(Vec3(1), a * 0.25f));
         Vec2 c = r.Centre() + stick->value() * (d / 2);
         float k = d * 0.42f;
-        batch_.Shadow({c.x - k / 2, c.y - k / 2 - 3 * s, k, k}, k / 2, 8 * s, Colour(skin::kShadow, a * 0.3f));
+        batch_.Shadow({c.x - k / 2, c.y - k / 2 - 3 * s, k, k}, k / 2, 8 * s,
+                      Colour(skin::kShadow, a * 0.3f));
         batch_.Disc({c.x - k / 2, c.y - k / 2, k, k}, Colour(Vec3(1), a * 0.75f));
     }
     if (auto* tb = o.GetComponent<TouchButton>(); tb && tb->enabled()) {
         float d = std::min(r.w, r.h);
         Rect disc{r.x + (r.w - d) / 2, r.y + (r.h - d) / 2, d, d};
         batch_.Disc(disc, Colour(tb->held() ? kAccent : Vec3(1), a * (tb->held() ? 0.8f : 0.3f)));
-        const std::string& text = !tb->label.empty() ? tb->label : (tb->key.empty() ? tb->button : tb->key);
+        const std::string& text =
+            !tb->label.empty() ? tb->label : (tb->key.empty() ? tb->button : tb->key);
         Text(text, disc, d * 0.22f, Colour(Vec3(1), a), layout.measure());
     }
 }
@@ -350,21 +377,24 @@ void UiPainter::PaintMapOverlay(const MiniMap& map, const Rect& r, float s) {
         const Object* marker = m.get();
         if (!marker || !marker->activeInHierarchy()) continue;
         Vec2 p = toMap(marker->position());
-        batch_.Disc({p.x - dot / 2 - 1, p.y - dot / 2 - 1, dot + 2, dot + 2}, Colour(Vec3(0.1f), 0.9f));
+        batch_.Disc({p.x - dot / 2 - 1, p.y - dot / 2 - 1, dot + 2, dot + 2},
+                    Colour(Vec3(0.1f), 0.9f));
         batch_.Disc({p.x - dot / 2, p.y - dot / 2, dot, dot}, Colour(skin::kGold, 1));
     }
     Vec2 c = r.Centre();
     batch_.Disc({c.x - dot / 2, c.y - dot / 2, dot, dot}, Colour(Vec3(1), 1));
     Vec3 f = target->forward();
     Vec2 heading = c + glm::normalize(Vec2(f.x, f.z) + Vec2(1e-6f, 0)) * dot;
-    batch_.Disc({heading.x - dot / 4, heading.y - dot / 4, dot / 2, dot / 2}, Colour({0.9f, 0.2f, 0.2f}, 1));
+    batch_.Disc({heading.x - dot / 4, heading.y - dot / 4, dot / 2, dot / 2},
+                Colour({0.9f, 0.2f, 0.2f}, 1));
 }
 
 void UiPainter::PaintPointer(Vec2 direction, float width, float height, float s) {
     const float inset = 70 * s, d = 64 * s;
     // Out from the middle along the direction until the inset edge.
     const Vec2 half{width / 2 - inset, height / 2 - inset};
-    const float k = std::min(half.x / std::max(std::abs(direction.x), 1e-4f), half.y / std::max(std::abs(direction.y), 1e-4f));
+    const float k = std::min(half.x / std::max(std::abs(direction.x), 1e-4f),
+                             half.y / std::max(std::abs(direction.y), 1e-4f));
     const Vec2 at = Vec2(width / 2, height / 2) + direction * k;
     // Dots leading out to the edge, then the badge with the marker's pin.
     for (int i = 1; i <= 2; ++i) {
@@ -383,18 +413,20 @@ void UiPainter::PaintAdCard(const AdCards& cards, float width, float height, flo
     const AdCards::Layout l = AdCards::Place(width, height, s);
     batch_.Fill({0, 0, width, height}, {0, 0, 0, 0.65f});
     const float radius = skin::kPanelRadius * s;
-    batch_.Shadow({l.card.x, l.card.y - skin::kShadowDrop * s, l.card.w, l.card.h}, radius, skin::kShadowBlur * s,
-                  Colour(skin::kShadow, 0.5f));
+    batch_.Shadow({l.card.x, l.card.y - skin::kShadowDrop * s, l.card.w, l.card.h}, radius,
+                  skin::kShadowBlur * s, Colour(skin::kShadow, 0.5f));
     batch_.Rounded(l.card, radius, Colour(skin::kGold * 0.9f, 1));
-    batch_.Rounded({l.card.x + 6 * s, l.card.y + 6 * s, l.card.w - 12 * s, l.card.h - 12 * s}, radius * 0.8f,
-                   Colour(skin::kPaper, 1));
+    batch_.Rounded({l.card.x + 6 * s, l.card.y + 6 * s, l.card.w - 12 * s, l.card.h - 12 * s},
+                   radius * 0.8f, Colour(skin::kPaper, 1));
     auto measure = [this](std::string_view t, float px) { return font_.Measure(t, px); };
     Rect title{l.card.x, l.card.y + l.card.h * 0.62f, l.card.w, l.card.h * 0.2f};
     Text("AD PLACEHOLDER", title, 48 * s, Colour(skin::kPrimary * 0.85f, 1), measure, "star");
     Rect body{l.card.x + 40 * s, l.card.y + l.card.h * 0.3f, l.card.w - 80 * s, l.card.h * 0.3f};
-    Text("Stand-in for \"" + cards.label() + "\": no real advertisement is shown. Close it to go on.", body, 26 * s,
-         Colour(skin::kInk, 1), measure);
-    batch_.Shadow({l.close.x, l.close.y - 3 * s, l.close.w, l.close.h}, l.close.w / 2, 8 * s, Colour(skin::kShadow, 0.4f));
+    Text("Stand-in for \"" + cards.label() +
+             "\": no real advertisement is shown. Close it to go on.",
+         body, 26 * s, Colour(skin::kInk, 1), measure);
+    batch_.Shadow({l.close.x, l.close.y - 3 * s, l.close.w, l.close.h}, l.close.w / 2, 8 * s,
+                  Colour(skin::kShadow, 0.4f));
     batch_.Disc(l.close, Colour(skin::kDanger, 1));
     IconAt("close", l.close, l.close.h * 0.6f, {1, 1, 1, 1});
 }

@@ -33,16 +33,18 @@ public:
 
     // Text centred in `rect`, wrapped to its width; light text gets a faint shadow.
     // With an icon, the icon leads a text that fits on one line.
-    void Text(std::string_view text, const Rect& rect, float px, Rgba colour, const TextMeasure& measure,
-              std::string_view icon = {});
+    void Text(std::string_view text, const Rect& rect, float px, Rgba colour,
+              const TextMeasure& measure, std::string_view icon = {});
     // One of the skin's icons, `px` tall, centred in `rect`.
     void IconAt(std::string_view icon, const Rect& rect, float px, Rgba colour);
 
 private:
-    void PaintNode(const UiNode& node, const UiLayout& layout, const EventSystem& events, const UiMotion& motion);
+    void PaintNode(const UiNode& node, const UiLayout& layout, const EventSystem& events,
+                   const UiMotion& motion);
     void PaintButton(const Object& o, const Rect& r, float a, float s, float press, int look);
     // The card of a Card component: around its siblings' widgets, `dy` pixels down.
-    void PaintCardBehind(const Object& o, const class Card& card, const UiLayout& layout, float a, float dy);
+    void PaintCardBehind(const Object& o, const class Card& card, const UiLayout& layout, float a,
+                         float dy);
     // A raised rounded body of `colour` with its lip, shadow and sheen.
     void PaintCard(const Rect& r, float a, float s, float press, int look, Vec3 colour);
 

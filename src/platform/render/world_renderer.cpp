@@ -35,7 +35,8 @@ View View::Of(const Camera& camera, float width, float height) {
     // The world is left-handed (+z forward, +x right), so are the view and projection.
     v.view = glm::lookAtLH(v.eye, v.eye + o.forward(), o.up());
     float aspect = v.viewport.h > 0 ? v.viewport.w / v.viewport.h : 1;
-    v.projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+    v.projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
+                                         camera.farClip);
     v.nearClip = camera.nearClip;
     v.farClip = camera.farClip;
     return v;
@@ -70,11 +71,13 @@ bool WorldRenderer::Init(std::string& error) {
 }
 
 WorldRenderer::LitUniforms WorldRenderer::LitUniforms::Of(const gl::Shader& s) {
-    LitUniforms u{s.Uniform("uViewProj"),     s.Uniform("uEye"),          s.Uniform("uViewForward"),
-                  s.Uniform("uSkyAmbient"),   s.Uniform("uGroundAmbient"), s.Uniform("uFog"),
-                  s.Uniform("uShadow"),       s.Uniform("uShadowOffset"), s.Uniform("uCascades"),
-                  s.Uniform("uCascadeSplit"), s.Uniform("uShadowRange"),  s.Uniform("uShadowTexel"),
-                  s.Uniform("uShadowTaps"),   {}};
+    LitUniforms u{s.Uniform("uViewProj"),      s.Uniform("uEye"),
+                  s.Uniform("uViewForward"),   s.Uniform("uSkyAmbient"),
+                  s.Uniform("uGroundAmbient"), s.Uniform("uFog"),
+                  s.Uniform("uShadow"),        s.Uniform("uShadowOffset"),
+                  s.Uniform("uCascades"),      s.Uniform("uCascadeSplit"),
+                  s.Uniform("uShadowRange"),   s.Uniform("uShadowTexel"),
+                  s.Uniform("uShadowTaps"),    {}};
     u.palette.Find(s);
     s.Use();
     glUniform1i(s.Uniform("uTexture"), 0);
@@ -82,8 +85,8 @@ WorldRenderer::LitUniforms WorldRenderer::LitUniforms::Of(const gl::Shader& s) {
     return u;
 }
 
-void WorldRenderer::SetLight(const LitUniforms& u, const View& v, const Lighting& l, const Palette& palette,
-                             int cascades) const {
+void WorldRenderer::SetLight(const LitUniforms& u, const View& v, const Lighting& l,
+                             const Palette& palette, int cascades) const {
     u.palette.Set(palette);
     const glm::mat4 viewProj = v.projection * v.view;
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -99,12 +102,15 @@ void WorldRenderer::SetLight(const LitUniforms& u, const View& v, const Lighting
     if (cascades > 0) {
         const QualityLevel& q = LevelOf(quality_);
         glm::mat4 toMap[kMaxCascades];
-        for (int c = 0; c < kMaxCascades; ++c) toMap[c] = kToTexture * cascades_[size_t(c)].viewProj;
+        for (int c = 0; c < kMaxCascades; ++c)
+            toMap[c] = kToTexture * cascades_[size_t(c)].viewProj;
         glUniformMatrix4fv(u.shadow, kMaxCascades, GL_FALSE, glm::value_ptr(toMap[0]));
-        glUniform2f(u.shadowOffset, cascades_[0].texel * kNormalOffset, cascades_[1].texel * kNormalOffset);
+        glUniform2f(u.shadowOffset, cascades_[0].texel * kNormalOffset,
+                    cascades_[1].texel * kNormalOffset);
         glUniform1f(u.cascadeSplit, cascades_[0].farDepth);
         glUniform1f(u.shadowRange, q.shadowRange);
-        glUniform2f(u.shadowTexel, 1.0f / float(q.shadowSize * q.cascades), 1.0f / float(q.shadowSize));
+        glUniform2f(u.shadowTexel, 1.0f / float(q.shadowSize * q.cascades),
+                    1.0f / float(q.shadowSize));
         glUniform1i(u.shadowTaps, q.softShadows ? 4 : 1);
         shadows_.Bind(1);
     }
@@ -114,7 +120,8 @@ void WorldRenderer::Gather(const World& world, float time) {
     list_.Clear();
     auto add = [&](Primitive shape, const glm::mat4& model, const Material& m, bool casts) {
         const gl::Mesh& mesh = *meshes_[size_t(shape)];
-        list_.Add(mesh, mesh.radius(), textures_.ForMaterial(m), model, LinearColour(m.color), m.tiling, casts);
+        list_.Add(mesh, mesh.radius(), textures_.ForMaterial(m), model, LinearColour(m.color),
+                  m.tiling, casts);
     };
     world.ForEachLive<MeshRenderer>([&](MeshRenderer& m) {
         glm::mat4 model = WorldMatrix(m.object()) * glm::translate(glm::mat4(1), m.offset) *
@@ -137,11 +144,12 @@ void WorldRenderer::DrawSelected(bool textured) {
     }
 }
 
-int WorldRenderer::DrawShadows(const World& world, const View& v, const Palette& palette, float time) {
+int WorldRenderer::DrawShadows(const World& world, const View& v, const Palette& palette,
+                               float time) {
     const QualityLevel& q = LevelOf(quality_);
     if (!v.shadows || q.cascades == 0 || palette.sunDir.y <= 0) return 0;
-    cascades_ = FitCascades({v.view, v.projection, v.nearClip, v.farClip}, -palette.sunDir, q.shadowRange,
-                            q.cascades, q.shadowSize);
+    cascades_ = FitCascades({v.view, v.projection, v.nearClip, v.farClip}, -palette.sunDir,
+                            q.shadowRange, q.cascades, q.shadowSize);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     shadows_.Prepare(q.shadowSize, q.cascades);

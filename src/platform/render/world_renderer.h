@@ -35,9 +35,9 @@ class World;
 struct View {
     glm::mat4 view{1}, projection{1};
     Vec3 eye{0, 0, 0};
-    Rect viewport;     // window pixels
+    Rect viewport;  // window pixels
     float nearClip = 0.1f, farClip = 1000;
-    bool sky = true;   // false: clear to the ground colour (the mini-map)
+    bool sky = true;  // false: clear to the ground colour (the mini-map)
     bool fog = true;
     bool shadows = true;
 
@@ -67,14 +67,14 @@ private:
 
     // The uniforms the lit fragment shader reads, in the world's and the model's program.
     struct LitUniforms {
-        GLint viewProj, eye, viewForward, skyAmbient, groundAmbient, fog, shadow, shadowOffset, cascades,
-            cascadeSplit, shadowRange, shadowTexel, shadowTaps;
+        GLint viewProj, eye, viewForward, skyAmbient, groundAmbient, fog, shadow, shadowOffset,
+            cascades, cascadeSplit, shadowRange, shadowTexel, shadowTaps;
         PaletteUniforms palette;
         static LitUniforms Of(const gl::Shader& shader);
     };
     // The frame's light, haze and shadow maps into the program in use.
-    void SetLight(const LitUniforms& u, const View& view, const Lighting& lighting, const Palette& palette,
-                  int cascades) const;
+    void SetLight(const LitUniforms& u, const View& view, const Lighting& lighting,
+                  const Palette& palette, int cascades) const;
 
     // The model pass (world_renderer_models.cpp): the models the frustum
     // touches, lit, or as shadow casters into a cascade (depth only).
@@ -83,13 +83,15 @@ private:
         bool textured;
     };
     bool InitModels(std::string& error);
-    void DrawModels(const World& world, const View& view, const Lighting& lighting, const Palette& palette,
-                    const Frustum& frustum, int cascades, float time);
+    void DrawModels(const World& world, const View& view, const Lighting& lighting,
+                    const Palette& palette, const Frustum& frustum, int cascades, float time);
     void DrawModelCasters(const World& world, const glm::mat4& viewProj, float time);
-    void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time, const ModelUniforms& u);
-    void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time, const ModelUniforms& u);
-    void DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world, bool skinned,
-                       int paintSlot, const Material& paint, const ModelUniforms& u);
+    void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time,
+                   const ModelUniforms& u);
+    void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time,
+                         const ModelUniforms& u);
+    void DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world,
+                       bool skinned, int paintSlot, const Material& paint, const ModelUniforms& u);
 
     Quality quality_ = Quality::Medium;
     gl::Shader lit_, depth_;

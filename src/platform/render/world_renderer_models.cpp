@@ -23,7 +23,8 @@ void SetVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 // meshes get room for their limbs to swing out.
 bool Visible(const Frustum& f, const ModelMeshData& mesh, const glm::mat4& world, float margin) {
     const Vec3 centre(world * glm::vec4(mesh.centre, 1));
-    const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    const float scale = std::max(
+        {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
     return f.Touches(centre, mesh.radius * scale * margin);
 }
 
@@ -32,17 +33,24 @@ bool Visible(const Frustum& f, const ModelMeshData& mesh, const glm::mat4& world
 bool WorldRenderer::InitModels(std::string& error) {
     if (!model_.Build(shaders::kModelVertex, shaders::kLitFragment, error)) return false;
     modelLight_ = LitUniforms::Of(model_);
-    m_ = {model_.Uniform("uModel"),  model_.Uniform("uNormal"),  model_.Uniform("uColour"),
-          model_.Uniform("uTiling"), model_.Uniform("uSkinned"), model_.Uniform("uJoints"), true};
-    if (!modelDepth_.Build(shaders::kModelDepthVertex, shaders::kDepthFragment, error)) return false;
-    md_ = {modelDepth_.Uniform("uModel"), -1, -1, -1, modelDepth_.Uniform("uSkinned"), modelDepth_.Uniform("uJoints"),
-           false};
+    m_ = {model_.Uniform("uModel"),
+          model_.Uniform("uNormal"),
+          model_.Uniform("uColour"),
+          model_.Uniform("uTiling"),
+          model_.Uniform("uSkinned"),
+          model_.Uniform("uJoints"),
+          true};
+    if (!modelDepth_.Build(shaders::kModelDepthVertex, shaders::kDepthFragment, error))
+        return false;
+    md_ = {modelDepth_.Uniform("uModel"),  -1,   -1, -1, modelDepth_.Uniform("uSkinned"),
+           modelDepth_.Uniform("uJoints"), false};
     modelDepthViewProj_ = modelDepth_.Uniform("uViewProj");
     return true;
 }
 
-void WorldRenderer::DrawModels(const World& world, const View& v, const Lighting& l, const Palette& palette,
-                               const Frustum& frustum, int cascades, float time) {
+void WorldRenderer::DrawModels(const World& world, const View& v, const Lighting& l,
+                               const Palette& palette, const Frustum& frustum, int cascades,
+                               float time) {
     model_.Use();
     SetLight(modelLight_, v, l, palette, cascades);
     // Models without vertex colours read white.
@@ -63,12 +71,14 @@ void WorldRenderer::DrawModelCasters(const World& world, const glm::mat4& viewPr
     });
 }
 
-void WorldRenderer::DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world, bool skinned,
-                                  int paintSlot, const Material& paint, const ModelUniforms& u) {
+void WorldRenderer::DrawModelMesh(const Model& model, const ModelMeshData& mesh,
+                                  const glm::mat4& world, bool skinned, int paintSlot,
+                                  const Material& paint, const ModelUniforms& u) {
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(world));
     skinned = skinned && !jointMatrices_.empty();
     if (skinned)
-        glUniformMatrix4fv(u.joints, GLsizei(jointMatrices_.size()), GL_FALSE, glm::value_ptr(jointMatrices_[0]));
+        glUniformMatrix4fv(u.joints, GLsizei(jointMatrices_.size()), GL_FALSE,
+                           glm::value_ptr(jointMatrices_[0]));
     glUniform1i(u.skinned, skinned ? 1 : 0);
     const auto& buffers = models_.For(mesh);
     if (!u.textured) {
@@ -82,8 +92,9 @@ void WorldRenderer::DrawModelMesh(const Model& model, const ModelMeshData& mesh,
         const ModelMaterial* mat = k >= 0 ? &model.materials[size_t(k)] : nullptr;
         Vec3 colour = mat ? Vec3(mat->baseColour) : Vec3(1);
         float tiling = 1;
-        const gl::Texture* texture = mat && mat->image >= 0 ? &models_.ForImage(model.images[size_t(mat->image)])
-                                                            : &textures_.Pattern(TexturePattern::None);
+        const gl::Texture* texture = mat && mat->image >= 0
+                                         ? &models_.ForImage(model.images[size_t(mat->image)])
+                                         : &textures_.Pattern(TexturePattern::None);
         if (k >= 0 && k == paintSlot) {
             colour *= LinearColour(paint.color);
             if (paint.picture || paint.pattern != TexturePattern::None) {
@@ -98,7 +109,8 @@ void WorldRenderer::DrawModelMesh(const Model& model, const ModelMeshData& mesh,
     }
 }
 
-void WorldRenderer::DrawModel(const ModelMesh& m, const Frustum& frustum, float time, const ModelUniforms& u) {
+void WorldRenderer::DrawModel(const ModelMesh& m, const Frustum& frustum, float time,
+                              const ModelUniforms& u) {
     const ModelMeshData* mesh = m.Mesh();
     if (!mesh) return;
     const glm::mat4 world = WorldMatrix(m.object());

@@ -1,8 +1,8 @@
 #pragma once
 // The world's shader sources (without a #version line; see shader.h): the
-// lit surfaces (instanced primitives and models), the shadow casters' depth, the sky, and the edge filter.
-// The lit surfaces and the sky share the colour functions (tone curve,
-// sky and fog colour), so fogged distance and sky meet without a seam.
+// lit surfaces (instanced primitives and models), the shadow casters' depth, the sky, and the edge
+// filter. The lit surfaces and the sky share the colour functions (tone curve, sky and fog colour),
+// so fogged distance and sky meet without a seam.
 namespace hs::shaders {
 
 extern const char* const kLitVertex;

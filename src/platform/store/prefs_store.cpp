@@ -63,8 +63,8 @@ int32_t ColumnValue(sqlite3_stmt* stmt, int col) {
 // Binds a key as text. An empty view may have a null data pointer, which
 // SQLite would bind as NULL rather than as the empty key.
 int BindKey(sqlite3_stmt* stmt, std::string_view key) {
-    return sqlite3_bind_text64(stmt, 1, key.data() ? key.data() : "", key.size(),
-                               SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_text64(stmt, 1, key.data() ? key.data() : "", key.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
 }
 
 // Runs one statement, handing each result row to `row`; returns the final
@@ -113,8 +113,8 @@ bool PrefsTableHasOurColumns(sqlite3* db, int* rc) {
         std::string type = ColumnText(s, 2);
         std::transform(type.begin(), type.end(), type.begin(),
                        [](unsigned char c) { return char(std::toupper(c)); });
-        cols.push_back({ColumnText(s, 1), type, sqlite3_column_int(s, 3) != 0,
-                        sqlite3_column_int(s, 5) == 1});
+        cols.push_back(
+            {ColumnText(s, 1), type, sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5) == 1});
     });
     if (*rc != SQLITE_OK || cols.size() != 2) return false;
     const Column& key = cols[0].name == "key" ? cols[0] : cols[1];
@@ -124,10 +124,12 @@ bool PrefsTableHasOurColumns(sqlite3* db, int* rc) {
 }
 
 int OpenDb(const StoreFileOps& files, const fs::path& path, sqlite3** db, int flags) {
-    return files.open ? files.open(path, db, flags) : sqlite3_open_v2(path.c_str(), db, flags, nullptr);
+    return files.open ? files.open(path, db, flags)
+                      : sqlite3_open_v2(path.c_str(), db, flags, nullptr);
 }
 
-void Rename(const StoreFileOps& files, const fs::path& from, const fs::path& to, std::error_code& ec) {
+void Rename(const StoreFileOps& files, const fs::path& from, const fs::path& to,
+            std::error_code& ec) {
     if (files.rename)
         files.rename(from, to, ec);
     else
@@ -163,8 +165,9 @@ Attempt OpenFile(const fs::path& path, const StoreFileOps& files) {
                [&](sqlite3_stmt* s) { problems.push_back(ColumnText(s, 0)); });
     if (rc != SQLITE_OK) return fail(rc, ErrorText(conn.db, rc));
     if (problems.size() != 1 || problems[0] != "ok")
-        return fail(SQLITE_CORRUPT, "integrity check failed: " +
-                                        (problems.empty() ? std::string("no result") : problems[0]));
+        return fail(SQLITE_CORRUPT,
+                    "integrity check failed: " +
+                        (problems.empty() ? std::string("no result") : problems[0]));
 
     std::vector<std::string> objects;
     rc = Query(conn.db,
@@ -184,7 +187,8 @@ Attempt OpenFile(const fs::path& path, const StoreFileOps& files) {
     // WAL with synchronous=FULL syncs the log on every commit, so a write is on
     // disk when SetInt returns and survives a killed process or a power cut.
     rc = Query(conn.db, "PRAGMA journal_mode=WAL", [](sqlite3_stmt*) {});
-    if (rc == SQLITE_OK) rc = sqlite3_exec(conn.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(conn.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(conn.db, rc));
 
     sqlite3_db_config(conn.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -206,7 +210,8 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
 constexpr std::string_view kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 // Renames `path` and its side files to the first free "<name>.broken-N".
-std::optional<fs::path> MoveAside(const fs::path& path, const StoreFileOps& files, std::string* error) {
+std::optional<fs::path> MoveAside(const fs::path& path, const StoreFileOps& files,
+                                  std::string* error) {
     for (int n = 1; n < 100000; ++n) {
         const fs::path target = WithSuffix(path, fmt::format(".broken-{}", n));
         bool taken = Exists(target);
@@ -258,8 +263,8 @@ std::string PrefsStore::Prepare() {
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenMemory(LogFn log) {
     Conn conn;
-    int rc = sqlite3_open_v2(":memory:", &conn.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(":memory:", &conn.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         throw std::runtime_error("prefs store: no in-memory database: " + ErrorText(conn.db, rc));
     std::unique_ptr<PrefsStore> store(new PrefsStore(conn.Release(), {}, std::move(log)));
@@ -296,8 +301,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, 
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec)
-        return in_memory(fmt::format("cannot create {}: {}", path.parent_path().string(),
-                                     ec.message()));
+        return in_memory(
+            fmt::format("cannot create {}: {}", path.parent_path().string(), ec.message()));
 
     Attempt attempt;
     if (auto store = try_file(&attempt)) return store;
@@ -306,7 +311,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, 
     std::string move_error;
     std::optional<fs::path> moved = MoveAside(path, files, &move_error);
     if (!moved)
-        return in_memory(fmt::format("{}; could not move it aside: {}", attempt.reason, move_error));
+        return in_memory(
+            fmt::format("{}; could not move it aside: {}", attempt.reason, move_error));
     say(fmt::format("{} could not be used ({}); moved it to {} and started a fresh store",
                     path.string(), attempt.reason, moved->string()));
 
@@ -324,7 +330,8 @@ std::optional<int32_t> PrefsStore::Lookup(std::string_view key) const {
     int rc = BindKey(stmt, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) return ColumnValue(stmt, 0);
-    if (rc != SQLITE_DONE) Report(fmt::format("cannot read '{}': {}", key, ErrorText(db_.get(), rc)));
+    if (rc != SQLITE_DONE)
+        Report(fmt::format("cannot read '{}': {}", key, ErrorText(db_.get(), rc)));
     return std::nullopt;
 }
 
@@ -350,9 +357,8 @@ void PrefsStore::DeleteAll() {
 
 std::vector<std::pair<std::string, int32_t>> PrefsStore::All() const {
     std::vector<std::pair<std::string, int32_t>> out;
-    int rc = Query(db_.get(), "SELECT key, value FROM prefs ORDER BY key", [&](sqlite3_stmt* s) {
-        out.emplace_back(ColumnText(s, 0), ColumnValue(s, 1));
-    });
+    int rc = Query(db_.get(), "SELECT key, value FROM prefs ORDER BY key",
+                   [&](sqlite3_stmt* s) { out.emplace_back(ColumnText(s, 0), ColumnValue(s, 1)); });
     if (rc != SQLITE_OK) Report("cannot list the saved keys: " + ErrorText(db_.get(), rc));
     return out;
 }

@@ -24,7 +24,8 @@ AdCards::Layout AdCards::Place(float width, float height, float scale) {
     float w = std::min(width * 0.8f, 900 * scale), h = std::min(height * 0.8f, 560 * scale);
     l.card = {(width - w) / 2, (height - h) / 2, w, h};
     float button = 56 * scale;
-    l.close = {l.card.x + l.card.w - button - 12 * scale, l.card.y + l.card.h - button - 12 * scale, button, button};
+    l.close = {l.card.x + l.card.w - button - 12 * scale, l.card.y + l.card.h - button - 12 * scale,
+               button, button};
     return l;
 }
 

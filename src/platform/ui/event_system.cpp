@@ -19,9 +19,11 @@ namespace {
 bool TakesPointer(const UiNode& n, Vec2 position) {
     for (auto& c : n.object->components()) {
         const Component* p = c.get();
-        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) || dynamic_cast<const PointerTarget*>(p))
+        if (dynamic_cast<const Button*>(p) || dynamic_cast<const Slider*>(p) ||
+            dynamic_cast<const PointerTarget*>(p))
             return true;
-        if (const auto* image = dynamic_cast<const Image*>(p); image && !n.guessed && image->enabled()) {
+        if (const auto* image = dynamic_cast<const Image*>(p);
+            image && !n.guessed && image->enabled()) {
             const Rect drawn{n.rect.x, n.rect.y, n.rect.w * image->fill, n.rect.h};
             if (drawn.Contains(position)) return true;
         }
@@ -35,7 +37,9 @@ Component* HandlerFor(Object* o) {
     for (; o; o = o->parent()) {
         for (auto& c : o->components()) {
             Component* p = c.get();
-            if (dynamic_cast<Button*>(p) || dynamic_cast<Slider*>(p) || dynamic_cast<PointerTarget*>(p)) return p;
+            if (dynamic_cast<Button*>(p) || dynamic_cast<Slider*>(p) ||
+                dynamic_cast<PointerTarget*>(p))
+                return p;
         }
     }
     return nullptr;
@@ -56,7 +60,8 @@ void SetSliderFrom(Slider& slider, Vec2 position, const Rect& rect) {
 const UiNode* EventSystem::HitTest(const UiLayout& layout, Vec2 position) {
     const auto& nodes = layout.nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (it->raycast && PointerRect(*it).Contains(position) && TakesPointer(*it, position)) return &*it;
+        if (it->raycast && PointerRect(*it).Contains(position) && TakesPointer(*it, position))
+            return &*it;
     return nullptr;
 }
 
@@ -80,7 +85,8 @@ bool EventSystem::IsHeld(const Object& o) const {
 void EventSystem::PointerDown(int pointer, Vec2 position, const UiLayout& layout) {
     if (Find(pointer)) Release(pointer);  // a release that never came: let go, no click
     Component* handler = HandlerAt(layout, position);
-    if (!handler || !PanelGroup::AcceptsInput(handler->object()) || !handler->isActiveAndEnabled()) return;
+    if (!handler || !PanelGroup::AcceptsInput(handler->object()) || !handler->isActiveAndEnabled())
+        return;
     if (auto* button = dynamic_cast<Button*>(handler); button && !button->CanBePressed()) return;
     const UiNode* node = layout.Find(&handler->object());
     if (!node) return;  // a handler above its canvas: not on screen
@@ -95,7 +101,8 @@ void EventSystem::Drag(Component& handler, Vec2 position, const UiLayout& layout
     const UiNode* node = layout.Find(&handler.object());
     if (!node) return;
     if (auto* slider = dynamic_cast<Slider*>(&handler)) {
-        if (PanelGroup::AcceptsInput(slider->object())) SetSliderFrom(*slider, position, node->rect);
+        if (PanelGroup::AcceptsInput(slider->object()))
+            SetSliderFrom(*slider, position, node->rect);
     } else if (auto* target = dynamic_cast<PointerTarget*>(&handler)) {
         target->PointerDrag(position, node->rect);
     }

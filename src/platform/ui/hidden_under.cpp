@@ -8,7 +8,8 @@ namespace hs {
 HS_REGISTER(HiddenUnder, Component) { c.field("cover", &HiddenUnder::cover); }
 
 void HiddenUnder::LateUpdate() {
-    if (auto* canvas = object().GetComponent<Canvas>()) canvas->SetEnabled(!(cover && cover->activeInHierarchy()));
+    if (auto* canvas = object().GetComponent<Canvas>())
+        canvas->SetEnabled(!(cover && cover->activeInHierarchy()));
 }
 
 }  // namespace hs

@@ -15,12 +15,12 @@ struct NamedIcon {
 };
 
 constexpr std::array<NamedIcon, 23> kIcons{{
-    {"pause", 0xe034},    {"info", 0xe88e},     {"settings", 0xe8b8}, {"home", 0xe88a},
-    {"restart", 0xe042},  {"next", 0xe5c8},     {"back", 0xe5c4},     {"lock", 0xe897},
-    {"coins", 0xe263},    {"sound", 0xe050},    {"music", 0xe405},    {"car", 0xe531},
-    {"star", 0xe838},     {"play", 0xe037},     {"clock", 0xe425},    {"map", 0xe55b},
-    {"shop", 0xe8cc},     {"ok", 0xe5ca},       {"close", 0xe5cd},    {"pointer", 0xe55f},
-    {"exit", 0xe879},     {"help", 0xe887},     {"previous", 0xe5c4},
+    {"pause", 0xe034},   {"info", 0xe88e},  {"settings", 0xe8b8}, {"home", 0xe88a},
+    {"restart", 0xe042}, {"next", 0xe5c8},  {"back", 0xe5c4},     {"lock", 0xe897},
+    {"coins", 0xe263},   {"sound", 0xe050}, {"music", 0xe405},    {"car", 0xe531},
+    {"star", 0xe838},    {"play", 0xe037},  {"clock", 0xe425},    {"map", 0xe55b},
+    {"shop", 0xe8cc},    {"ok", 0xe5ca},    {"close", 0xe5cd},    {"pointer", 0xe55f},
+    {"exit", 0xe879},    {"help", 0xe887},  {"previous", 0xe5c4},
 }};
 
 struct CaptionStyle {
@@ -31,19 +31,31 @@ struct CaptionStyle {
 
 // A caption's first word decides its button's icon and colour.
 const std::array<CaptionStyle, 26> kCaptions{{
-    {"play", "play", &kGo},          {"yes", "ok", &kGo},
-    {"ok", "ok", &kGo},              {"okay", "ok", &kGo},
-    {"buy", "coins", &kGo},          {"select", "ok", &kGo},
-    {"continue", "play", &kGo},      {"next", "next", &kGo},
-    {"start", "play", &kGo},         {"resume", "play", &kGo},
-    {"no", "close", &kQuiet},        {"back", "back", &kQuiet},
+    {"play", "play", &kGo},
+    {"yes", "ok", &kGo},
+    {"ok", "ok", &kGo},
+    {"okay", "ok", &kGo},
+    {"buy", "coins", &kGo},
+    {"select", "ok", &kGo},
+    {"continue", "play", &kGo},
+    {"next", "next", &kGo},
+    {"start", "play", &kGo},
+    {"resume", "play", &kGo},
+    {"no", "close", &kQuiet},
+    {"back", "back", &kQuiet},
     {"keep", "close", &kQuiet},
-    {"prev", "previous", &kQuiet},   {"previous", "previous", &kQuiet},
-    {"close", "close", &kQuiet},     {"cancel", "close", &kQuiet},
-    {"exit", "exit", &kDanger},      {"reset", "restart", &kDanger},
-    {"restart", "restart", &kPrimary}, {"retry", "restart", &kPrimary},
-    {"home", "home", &kQuiet},       {"menu", "home", &kQuiet},
-    {"shop", "shop", &kPrimary},     {"settings", "settings", &kQuiet},
+    {"prev", "previous", &kQuiet},
+    {"previous", "previous", &kQuiet},
+    {"close", "close", &kQuiet},
+    {"cancel", "close", &kQuiet},
+    {"exit", "exit", &kDanger},
+    {"reset", "restart", &kDanger},
+    {"restart", "restart", &kPrimary},
+    {"retry", "restart", &kPrimary},
+    {"home", "home", &kQuiet},
+    {"menu", "home", &kQuiet},
+    {"shop", "shop", &kPrimary},
+    {"settings", "settings", &kQuiet},
     {"info", "info", &kQuiet},
 }};
 
@@ -72,7 +84,8 @@ ButtonStyle StyleFor(std::string_view caption) {
     for (const CaptionStyle& c : kCaptions)
         if (c.word == word) return {c.icon, *c.colour};
     // "Pause", "Map" and the like: a caption that names an icon shows it.
-    if (auto found = std::find_if(kIcons.begin(), kIcons.end(), [&](const NamedIcon& i) { return i.name == word; });
+    if (auto found = std::find_if(kIcons.begin(), kIcons.end(),
+                                  [&](const NamedIcon& i) { return i.name == word; });
         found != kIcons.end())
         return {found->name, kPrimary};
     return {};
@@ -81,7 +94,8 @@ ButtonStyle StyleFor(std::string_view caption) {
 const char32_t* IconCodepoints(size_t& count) {
     static const auto codepoints = [] {
         std::array<char32_t, kIcons.size()> all{};
-        std::transform(kIcons.begin(), kIcons.end(), all.begin(), [](const NamedIcon& i) { return i.codepoint; });
+        std::transform(kIcons.begin(), kIcons.end(), all.begin(),
+                       [](const NamedIcon& i) { return i.codepoint; });
         return all;
     }();
     count = codepoints.size();

@@ -25,7 +25,8 @@ void WrapParagraph(std::string_view para, float width, float px, const TextMeasu
         // A single word wider than the line is cut where it stops fitting.
         while (measure(line, px) > width && line.size() > 1) {
             size_t cut = 0;
-            for (size_t k = 0; k < line.size(); k += SequenceLength(static_cast<unsigned char>(line[k]))) {
+            for (size_t k = 0; k < line.size();
+                 k += SequenceLength(static_cast<unsigned char>(line[k]))) {
                 if (k > 0 && measure(std::string_view(line).substr(0, k), px) > width) break;
                 cut = k;
             }
@@ -46,13 +47,15 @@ float ApproximateTextWidth(std::string_view text, float px) {
     return float(glyphs) * px * 0.55f;
 }
 
-std::vector<std::string> WrapText(std::string_view text, float width, float px, const TextMeasure& measure) {
+std::vector<std::string> WrapText(std::string_view text, float width, float px,
+                                  const TextMeasure& measure) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        WrapParagraph(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), width,
-                      px, measure, lines);
+        WrapParagraph(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start),
+            width, px, measure, lines);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

@@ -15,6 +15,7 @@ using TextMeasure = std::function<float(std::string_view text, float px)>;
 // A rough measure for when no font is loaded (tests, headless tools).
 float ApproximateTextWidth(std::string_view text, float px);
 
-std::vector<std::string> WrapText(std::string_view text, float width, float px, const TextMeasure& measure);
+std::vector<std::string> WrapText(std::string_view text, float width, float px,
+                                  const TextMeasure& measure);
 
 }  // namespace hs

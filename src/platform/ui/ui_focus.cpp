@@ -69,7 +69,9 @@ void UiFocus::Refresh(const UiLayout& layout, bool gameStopped) {
     }
     const std::vector<Target> targets = Reachable(layout);
     const Object* now = focused_.get();
-    if (now && std::ranges::any_of(targets, [&](const Target& t) { return &t.button->object() == now; })) return;
+    if (now &&
+        std::ranges::any_of(targets, [&](const Target& t) { return &t.button->object() == now; }))
+        return;
     const Vec2 middle{layout.width() / 2, layout.height() / 2};
     const Target* best = nullptr;
     float bestDistance = 0;
@@ -95,7 +97,8 @@ bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
     }
     if (!Offered(layout, gameStopped)) return false;
     Refresh(layout, gameStopped);
-    auto current = std::ranges::find_if(targets, [&](const Target& t) { return &t.button->object() == focused_.get(); });
+    auto current = std::ranges::find_if(
+        targets, [&](const Target& t) { return &t.button->object() == focused_.get(); });
     if (current == targets.end()) return false;  // nothing on screen to focus
     auto focus = [&](const Target* t) {
         if (t) focused_ = Ref<Object>(&t->button->object());
@@ -110,16 +113,22 @@ bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
         case Nav::kPrevious: {
             std::vector<Target> order = targets;
             std::ranges::stable_sort(order, ReadsBefore);
-            auto at = std::ranges::find_if(order, [&](const Target& t) { return t.button == current->button; });
+            auto at = std::ranges::find_if(
+                order, [&](const Target& t) { return t.button == current->button; });
             const auto n = std::ptrdiff_t(order.size());
             const std::ptrdiff_t i = ((at - order.begin()) + (nav == Nav::kNext ? 1 : n - 1)) % n;
             return focus(&order[size_t(i)]);
         }
-        case Nav::kUp: return focus(Nearest(targets, current->rect, {0, 1}));
-        case Nav::kDown: return focus(Nearest(targets, current->rect, {0, -1}));
-        case Nav::kLeft: return focus(Nearest(targets, current->rect, {-1, 0}));
-        case Nav::kRight: return focus(Nearest(targets, current->rect, {1, 0}));
-        case Nav::kBack: break;
+        case Nav::kUp:
+            return focus(Nearest(targets, current->rect, {0, 1}));
+        case Nav::kDown:
+            return focus(Nearest(targets, current->rect, {0, -1}));
+        case Nav::kLeft:
+            return focus(Nearest(targets, current->rect, {-1, 0}));
+        case Nav::kRight:
+            return focus(Nearest(targets, current->rect, {1, 0}));
+        case Nav::kBack:
+            break;
     }
     return false;
 }

@@ -16,7 +16,7 @@ namespace hs {
 
 namespace {
 
-constexpr float kGap = 14;          // reference pixels between stacked widgets
+constexpr float kGap = 14;           // reference pixels between stacked widgets
 constexpr float kColumnWidth = 640;  // widest a stacked column grows
 constexpr float kLineHeight = 1.3f;  // of the font size
 
@@ -67,8 +67,8 @@ void UiLayout::Build(const World& world, float width, float height, float interf
 }
 
 void UiLayout::Refresh(const World& world, float width, float height, float interfaceScale) {
-    if (builtFor_ == &world && builtAt_ == world.changes() && width == width_ && height == height_ &&
-        interfaceScale == interfaceScale_)
+    if (builtFor_ == &world && builtAt_ == world.changes() && width == width_ &&
+        height == height_ && interfaceScale == interfaceScale_)
         return;
     Build(world, width, height, interfaceScale);
 }
@@ -91,7 +91,8 @@ const UiNode* UiLayout::Find(const Object* o) const {
     return nullptr;
 }
 
-void UiLayout::Place(Object& o, const Rect& rect, float alpha, bool raycast, int canvas, bool guessed) {
+void UiLayout::Place(Object& o, const Rect& rect, float alpha, bool raycast, int canvas,
+                     bool guessed) {
     // A switched-off canvas hides its widgets, nested or not.
     if (auto* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
     if (auto* group = o.GetComponent<PanelGroup>(); group && group->enabled()) {
@@ -102,7 +103,8 @@ void UiLayout::Place(Object& o, const Rect& rect, float alpha, bool raycast, int
     PlaceChildren(o, rect, alpha, raycast, canvas);
 }
 
-void UiLayout::PlaceByRect(Object& o, const UiRect& r, const Rect& parent, float alpha, bool raycast, int canvas) {
+void UiLayout::PlaceByRect(Object& o, const UiRect& r, const Rect& parent, float alpha,
+                           bool raycast, int canvas) {
     const float outer = scale_;
     Rect rect = r.Place(parent, scale_);
     if (r.fit && rect.w > 0 && rect.h > 0) {
@@ -127,7 +129,8 @@ float UiLayout::FlowHeight(const Object& o, float width) const {
     return 120 * s;  // touch controls
 }
 
-void UiLayout::PlaceChildren(Object& parent, const Rect& rect, float alpha, bool raycast, int canvas) {
+void UiLayout::PlaceChildren(Object& parent, const Rect& rect, float alpha, bool raycast,
+                             int canvas) {
     const float s = scale_, gap = kGap * s;
     const float columnWidth = std::min(rect.w - 40 * s, kColumnWidth * s);
     float column = 0, tallest = 0;
@@ -165,7 +168,8 @@ void UiLayout::PlaceChildren(Object& parent, const Rect& rect, float alpha, bool
         } else if (Flows(*child)) {
             float h = FlowHeight(*child, columnWidth);
             top -= h;
-            Place(*child, {rect.x + (rect.w - columnWidth) / 2, top, columnWidth, h}, alpha, raycast, canvas);
+            Place(*child, {rect.x + (rect.w - columnWidth) / 2, top, columnWidth, h}, alpha,
+                  raycast, canvas);
             top -= gap;
         } else {
             Place(*child, rect, alpha, raycast, canvas, /*guessed=*/true);

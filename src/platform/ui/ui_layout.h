@@ -24,9 +24,9 @@ class World;
 struct UiNode {
     Object* object = nullptr;
     Rect rect;
-    float alpha = 1;       // product of the enabled panel groups' alpha above and on it
-    bool raycast = true;   // no enabled panel group above or on it blocks raycasts off
-    int canvas = 0;        // index of its canvas in drawing order
+    float alpha = 1;      // product of the enabled panel groups' alpha above and on it
+    bool raycast = true;  // no enabled panel group above or on it blocks raycasts off
+    int canvas = 0;       // index of its canvas in drawing order
     // Filling its parent only for want of a UiRect. Its extent is a guess, so
     // its image does not block presses (an unfinished panel would swallow
     // them all); authored rectangles, stacked widgets and canvases do.
@@ -57,9 +57,11 @@ public:
 
 private:
     void CollectCanvases(const World& world);
-    void Place(Object& o, const Rect& rect, float alpha, bool raycast, int canvas, bool guessed = false);
+    void Place(Object& o, const Rect& rect, float alpha, bool raycast, int canvas,
+               bool guessed = false);
     // Places `o` by its UiRect inside `parent`, shrinking it to fit if it asks.
-    void PlaceByRect(Object& o, const UiRect& r, const Rect& parent, float alpha, bool raycast, int canvas);
+    void PlaceByRect(Object& o, const UiRect& r, const Rect& parent, float alpha, bool raycast,
+                     int canvas);
     void PlaceChildren(Object& parent, const Rect& rect, float alpha, bool raycast, int canvas);
     float FlowHeight(const Object& o, float width) const;
 

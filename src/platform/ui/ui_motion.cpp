@@ -25,7 +25,8 @@ std::optional<double> WholeNumber(const std::string& text) {
 // stale is found again under a reused address.
 template <class Map, class Keep>
 void Prune(Map& map, Keep&& keep) {
-    for (auto it = map.begin(); it != map.end();) it = keep(it->first) ? std::next(it) : map.erase(it);
+    for (auto it = map.begin(); it != map.end();)
+        it = keep(it->first) ? std::next(it) : map.erase(it);
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ bool UiMotion::IsPanel(const Object& o) {
     return o.parent() && o.parent()->GetComponent<Canvas>();
 }
 
-bool UiMotion::IsCounter(const Label& label) { return label.icon == "coins" && WholeNumber(label.text).has_value(); }
+bool UiMotion::IsCounter(const Label& label) {
+    return label.icon == "coins" && WholeNumber(label.text).has_value();
+}
 
 void UiMotion::Update(const UiLayout& layout, const EventSystem& events, float dt, bool newScene) {
     if (newScene) {
@@ -57,7 +60,7 @@ void UiMotion::Update(const UiLayout& layout, const EventSystem& events, float d
             if (!added) it->second = std::min(1.0f, it->second + dt / skin::kPanelSeconds);
         }
         if (auto* label = o.GetComponent<Label>(); label && IsCounter(*label)) {
-                        const double target = *WholeNumber(label->text);
+            const double target = *WholeNumber(label->text);
             auto [it, added] = counts_.try_emplace(&o, Count{target, target, 1});
             Count& c = it->second;
             if (!added && target != c.to) {

@@ -42,7 +42,8 @@ private:
     std::unordered_map<const Object*, float> press_;
     std::unordered_map<const Object*, float> appear_;
     std::unordered_map<const Object*, Count> counts_;  // by the counter label's object
-    std::unordered_set<const Object*> seen_;  // this frame's widgets, kept to spare an allocation per frame
+    std::unordered_set<const Object*>
+        seen_;  // this frame's widgets, kept to spare an allocation per frame
 };
 
 }  // namespace hs

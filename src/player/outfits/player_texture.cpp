@@ -13,12 +13,14 @@ HS_REGISTER(PlayerTexture, hs::Component) {
     c.op("Texture2", &PlayerTexture::Texture2);
 }
 
-void PlayerTexture::Start() {
-    rend = Player.at(size_t(InAppPurchase::ID)).get();
-}
+void PlayerTexture::Start() { rend = Player.at(size_t(InAppPurchase::ID)).get(); }
 
-void PlayerTexture::Texture1() { RendererMaterial(*rend).picture = tex1.at(size_t(InAppPurchase::ID)); }
-void PlayerTexture::Texture2() { RendererMaterial(*rend).picture = tex2.at(size_t(InAppPurchase::ID)); }
+void PlayerTexture::Texture1() {
+    RendererMaterial(*rend).picture = tex1.at(size_t(InAppPurchase::ID));
+}
+void PlayerTexture::Texture2() {
+    RendererMaterial(*rend).picture = tex2.at(size_t(InAppPurchase::ID));
+}
 
 #if HEARTHSIDE_DEV_KEYS
 void PlayerTexture::Awake() {

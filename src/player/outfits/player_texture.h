@@ -19,7 +19,8 @@ public:
     std::vector<hs::Ref<hs::Object>> Player;  // carries that character's body renderer
     std::vector<const hs::Picture*> tex1;
     std::vector<const hs::Picture*> tex2;
-    hs::Ref<hs::Object> rend;  // the current character, whose renderer wears the outfit; set when the scene starts
+    hs::Ref<hs::Object>
+        rend;  // the current character, whose renderer wears the outfit; set when the scene starts
 
     void Start() override;
     void Texture1();

@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         AdsTest::SetUp();
         std::random_device rd;
-        file_ = std::filesystem::temp_directory_path() / ("hs-ads-" + std::to_string(rd()) + ".json");
+        file_ =
+            std::filesystem::temp_directory_path() / ("hs-ads-" + std::to_string(rd()) + ".json");
     }
     void TearDown() override {
         std::filesystem::remove(file_);
@@ -52,7 +53,8 @@ protected:
 
 TEST_F(AdUnitsTest, TheGameFileIsAccepted) {
     std::string error;
-    EXPECT_TRUE(AdUnits::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / AdUnits::kFile, error)) << error;
+    EXPECT_TRUE(AdUnits::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / AdUnits::kFile, error))
+        << error;
     EXPECT_EQ(AdUnits::Get().BUNDLE_ID, "com.hearthside.family");
 }
 
@@ -93,15 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "BUNDLE_ID: expected a reverse-domain package name"},
         BadCase{"GameIdTooShort", Changed("VIDEO_GAME_ID", R"("VIDEO_GAME_ID": "123456")"),
                 "VIDEO_GAME_ID: expected 7 digits"},
-        BadCase{"AppIdWithSlash",
-                Changed("BANNER_APP_ID", R"("BANNER_APP_ID": "bnet-pub-1111222233334444/5555666677")"),
-                "BANNER_APP_ID: expected"},
+        BadCase{
+            "AppIdWithSlash",
+            Changed("BANNER_APP_ID", R"("BANNER_APP_ID": "bnet-pub-1111222233334444/5555666677")"),
+            "BANNER_APP_ID: expected"},
         BadCase{"UnitWithoutPrefix",
                 Changed("BANNER_UNIT", R"("BANNER_UNIT": "1111222233334444/0000000001")"),
                 "BANNER_UNIT: expected"},
         BadCase{"UnitOfAnotherAccount",
                 Changed("INTERSTITIAL_UNIT",
-                                     R"("INTERSTITIAL_UNIT": "bnet-pub-9999222233334444/0000000003")"),
+                        R"("INTERSTITIAL_UNIT": "bnet-pub-9999222233334444/0000000003")"),
                 "INTERSTITIAL_UNIT: publisher account 9999222233334444 differs"},
         BadCase{"PlacementShortHalf",
                 Changed("PLACEMENT_ID", R"("PLACEMENT_ID": "111122223333444_55556666777788")"),

@@ -55,7 +55,8 @@ struct PlacementCase {
 constexpr Fills kAll{};
 constexpr Fills kNone{false, false, false, false};
 
-class AdPlacementTest : public AdManagerTest, public ::testing::WithParamInterface<PlacementCase> {};
+class AdPlacementTest : public AdManagerTest,
+                        public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(AdPlacementTest, ShowsTheFirstAvailableAdOfItsOrder) {
     const PlacementCase& c = GetParam();
@@ -78,25 +79,41 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"Restart_Home", "Restart", {false, true, true, true}, "location/home"},
         PlacementCase{"Restart_Nothing", "Restart", kNone, ""},
         PlacementCase{"MainMenu_Video", "MainMenu", kAll, "video/video"},
-        PlacementCase{"MainMenu_Default", "MainMenu", {true, false, true, true}, "location/default"},
+        PlacementCase{
+            "MainMenu_Default", "MainMenu", {true, false, true, true}, "location/default"},
         PlacementCase{"MainMenu_Nothing", "MainMenu", kNone, ""},
-        PlacementCase{"StartInstuctions_Interstitial", "StartInstuctions", kAll, "banner/interstitial"},
-        PlacementCase{"StartInstuctions_Placement", "StartInstuctions", {false, true, true, true},
+        PlacementCase{"StartInstuctions_Interstitial", "StartInstuctions", kAll,
+                      "banner/interstitial"},
+        PlacementCase{"StartInstuctions_Placement",
+                      "StartInstuctions",
+                      {false, true, true, true},
                       "placement/interstitial"},
-        PlacementCase{"StartInstuctions_Home", "StartInstuctions", {false, true, true, false}, "location/home"},
+        PlacementCase{"StartInstuctions_Home",
+                      "StartInstuctions",
+                      {false, true, true, false},
+                      "location/home"},
         PlacementCase{"StartInstuctions_Nothing", "StartInstuctions", kNone, ""},
         PlacementCase{"Combination1_Interstitial", "Combination1", kAll, "banner/interstitial"},
-        PlacementCase{"Combination1_Video", "Combination1", {false, true, true, true}, "video/video"},
-        PlacementCase{"Combination1_Placement", "Combination1", {false, false, true, true},
+        PlacementCase{
+            "Combination1_Video", "Combination1", {false, true, true, true}, "video/video"},
+        PlacementCase{"Combination1_Placement",
+                      "Combination1",
+                      {false, false, true, true},
                       "placement/interstitial"},
-        PlacementCase{"Combination1_Home", "Combination1", {false, false, true, false}, "location/home"},
+        PlacementCase{
+            "Combination1_Home", "Combination1", {false, false, true, false}, "location/home"},
         PlacementCase{"Combination1_Nothing", "Combination1", kNone, ""},
         PlacementCase{"Combination2_Video", "Combination2", kAll, "video/video"},
-        PlacementCase{"Combination2_Interstitial", "Combination2", {true, false, true, true},
+        PlacementCase{"Combination2_Interstitial",
+                      "Combination2",
+                      {true, false, true, true},
                       "banner/interstitial"},
-        PlacementCase{"Combination2_Placement", "Combination2", {false, false, true, true},
+        PlacementCase{"Combination2_Placement",
+                      "Combination2",
+                      {false, false, true, true},
                       "placement/interstitial"},
-        PlacementCase{"Combination2_Home", "Combination2", {false, false, true, false}, "location/home"},
+        PlacementCase{
+            "Combination2_Home", "Combination2", {false, false, true, false}, "location/home"},
         PlacementCase{"Combination2_Nothing", "Combination2", kNone, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -127,8 +144,11 @@ TEST_P(AdReloadTest, ReplacedAfterEachClosingWithAFallBackMeanwhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdReloadTest,
-                         ::testing::Values(ReloadCase{"Interstitial", "Restart", kAll, "banner/interstitial"},
-                                           ReloadCase{"Placement", "StartInstuctions", {false, true, true, true},
+                         ::testing::Values(ReloadCase{"Interstitial", "Restart", kAll,
+                                                      "banner/interstitial"},
+                                           ReloadCase{"Placement",
+                                                      "StartInstuctions",
+                                                      {false, true, true, true},
                                                       "placement/interstitial"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -147,17 +167,19 @@ TEST_F(AdManagerTest, StartUpRequestsInItsOrderAndHidesTheSuccessBanner) {
     std::vector<std::string> requests;
     for (auto& line : AdLines())
         if (!line.ends_with(" loaded")) requests.push_back(line);
-    EXPECT_EQ(requests, (std::vector<std::string>{
-                            "Ads: video network initialised with " + u.VIDEO_GAME_ID,
-                            "Ads: video/video requested",
-                            "Ads: banner network initialised with " + u.BANNER_APP_ID,
-                            "Ads: banner requested for " + u.BANNER_UNIT + " (full width x adaptive, top)",
-                            "Ads: banner/interstitial requested for " + u.INTERSTITIAL_UNIT,
-                            "Ads: banner requested for " + u.SUCCESS_BANNER_UNIT + " (300 x 250, bottom left)",
-                            "Ads: location/home requested",
-                            "Ads: location/default requested",
-                            "Ads: placement/interstitial requested for " + u.PLACEMENT_ID,
-                        }));
+    EXPECT_EQ(
+        requests,
+        (std::vector<std::string>{
+            "Ads: video network initialised with " + u.VIDEO_GAME_ID,
+            "Ads: video/video requested",
+            "Ads: banner network initialised with " + u.BANNER_APP_ID,
+            "Ads: banner requested for " + u.BANNER_UNIT + " (full width x adaptive, top)",
+            "Ads: banner/interstitial requested for " + u.INTERSTITIAL_UNIT,
+            "Ads: banner requested for " + u.SUCCESS_BANNER_UNIT + " (300 x 250, bottom left)",
+            "Ads: location/home requested",
+            "Ads: location/default requested",
+            "Ads: placement/interstitial requested for " + u.PLACEMENT_ID,
+        }));
     EXPECT_TRUE(m.bannerView->visible());
     EXPECT_TRUE(m.successBannerView->loaded());
     EXPECT_FALSE(m.successBannerView->visible());
@@ -180,11 +202,13 @@ TEST_F(AdManagerTest, NoManagerInASceneWithoutOne) {
 // The manager at a scene's root, and below a root that holds other objects:
 // loading its scene again leaves the first manager alone, and of the second
 // copy nothing is kept when the next scene comes.
-class AdManagerSceneTest : public AdManagerTest, public ::testing::WithParamInterface<const char*> {};
+class AdManagerSceneTest : public AdManagerTest,
+                           public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(AdManagerSceneTest, LoadingItsSceneAgainKeepsOnlyTheFirstManager) {
     AdvertisementManager& first = StartUp(GetParam());
-    const std::string root = first.object().Path().substr(1, first.object().Path().find('/', 1) - 1);
+    const std::string root =
+        first.object().Path().substr(1, first.object().Path().find('/', 1) - 1);
     ASSERT_TRUE(engine().LoadSceneNow(GetParam()));
     Frames(2);
     EXPECT_EQ(AdvertisementManager::Get(), &first);
@@ -204,7 +228,8 @@ TEST_P(AdManagerSceneTest, LoadingItsSceneAgainKeepsOnlyTheFirstManager) {
     EXPECT_EQ(ads::Shown().last, "banner/interstitial");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, AdManagerSceneTest, ::testing::Values("AdsFixture", "AdsFixtureNested"));
+INSTANTIATE_TEST_SUITE_P(Ads, AdManagerSceneTest,
+                         ::testing::Values("AdsFixture", "AdsFixtureNested"));
 
 struct LinkCase {
     const char* op;
@@ -221,10 +246,11 @@ TEST_P(AdLinkTest, OpensTheStoreLink) {
     EXPECT_EQ(engine().openedLinks().back(), GetParam().link);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, AdLinkTest,
-                         ::testing::Values(LinkCase{"RateUs", "market://details?id=com.hearthside.family"},
-                                           LinkCase{"MoreGames", "market://search?q=pub:HearthsideStudio"}),
-                         [](const auto& info) { return std::string(info.param.op); });
+INSTANTIATE_TEST_SUITE_P(
+    Ads, AdLinkTest,
+    ::testing::Values(LinkCase{"RateUs", "market://details?id=com.hearthside.family"},
+                      LinkCase{"MoreGames", "market://search?q=pub:HearthsideStudio"}),
+    [](const auto& info) { return std::string(info.param.op); });
 
 }  // namespace
 }  // namespace hs::testing

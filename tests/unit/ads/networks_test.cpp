@@ -46,7 +46,8 @@ constexpr const char* kPlacementId = "111122223333444_555566667777888";
 
 Ref<ads::BannerView> RequestBanner() {
     ads::Banner().Initialize(kAppId);
-    auto banner = ads::Banner().CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
+    auto banner =
+        ads::Banner().CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
     banner->LoadAd({});
     return banner;
 }
@@ -135,7 +136,8 @@ std::vector<AdKind> FullScreenKinds() {
     return out;
 }
 
-class AdRequestTest : public AdNetworksTest, public ::testing::WithParamInterface<std::tuple<AdKind, bool>> {};
+class AdRequestTest : public AdNetworksTest,
+                      public ::testing::WithParamInterface<std::tuple<AdKind, bool>> {};
 
 TEST_P(AdRequestTest, AnsweredOnTheNextFrameByItsOwnFillAndNeverRetried) {
     auto [kind, fill] = GetParam();
@@ -151,7 +153,8 @@ TEST_P(AdRequestTest, AnsweredOnTheNextFrameByItsOwnFillAndNeverRetried) {
     EXPECT_EQ(ad.available(), fill) << "a failed request stays failed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, AdRequestTest, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Ads, AdRequestTest,
+                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_filled" : "_unfilled");
@@ -190,7 +193,8 @@ TEST_F(AdNetworksTest, ARequestMadeInAStartStepWaitsForTheNextFrame) {
 }
 
 TEST_F(AdNetworksTest, BannerNetworkRefusesRequestsBeforeItIsInitialised) {
-    auto banner = ads::Banner().CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
+    auto banner =
+        ads::Banner().CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
     auto ad = ads::Banner().CreateInterstitial(kUnitId);
     banner->LoadAd({});
     ad->LoadAd({});
@@ -214,8 +218,10 @@ TEST_F(AdNetworksTest, BannerHiddenBeforeItLoadsStaysHiddenUntilShown) {
 
 TEST_F(AdNetworksTest, PlacementInterstitialRaisesItsEventsInOrder) {
     auto ad = ads::Placement().CreateInterstitial(kPlacementId);
-    for (auto [event, name] : {std::pair{&ad->OnLoaded, "loaded"}, {&ad->OnFailed, "failed"},
-                               {&ad->OnImpression, "impression"}, {&ad->OnClosed, "closed"}})
+    for (auto [event, name] : {std::pair{&ad->OnLoaded, "loaded"},
+                               {&ad->OnFailed, "failed"},
+                               {&ad->OnImpression, "impression"},
+                               {&ad->OnClosed, "closed"}})
         recorder_->Listen(*event, name);
     ad->Load();
     Frames(1);
@@ -270,7 +276,9 @@ TEST_F(AdNetworksTest, AnAdDestroyedInItsOwnClosedHandlerLastsUntilTheNextFrame)
 class HoldingPresenter : public ads::AdPresenter {
 public:
     explicit HoldingPresenter(std::function<void()>& close) : close_(close) {}
-    void Present(const std::string&, std::function<void()> closed) override { close_ = std::move(closed); }
+    void Present(const std::string&, std::function<void()> closed) override {
+        close_ = std::move(closed);
+    }
 
 private:
     std::function<void()>& close_;

@@ -18,7 +18,9 @@ protected:
         auto& set = sets_[kind];
         if (!set) {
             std::string error;
-            set = AnimationSet::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "anim" / (kind + ".anim.json"), error);
+            set = AnimationSet::Load(
+                std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "anim" / (kind + ".anim.json"),
+                error);
             EXPECT_TRUE(set) << error;
             if (set) set->path = "anim/" + kind + ".anim.json";
         }
@@ -50,7 +52,9 @@ const TransitionCase kTransitions[] = {
     {"person", {"walk=1", "run=1"}, "Run"},
     {"person", {"walk=1", "back=1"}, "Back"},
     {"person", {"walk=1", "walk=0"}, "Idle"},
-    {"person", {"idle=1", "walk=1"}, "Walk"},  // "idle" is never cleared by the game: it must not hold a person still
+    {"person",
+     {"idle=1", "walk=1"},
+     "Walk"},  // "idle" is never cleared by the game: it must not hold a person still
     {"person", {"tray=1"}, "TrayIdle"},
     {"person", {"tray=1", "walk=1"}, "TrayWalk"},
     {"person", {"tray=1", "run=1"}, "TrayWalk"},
@@ -83,7 +87,8 @@ std::string CaseName(const TransitionCase& c) {
 
 }  // namespace
 
-class AnimatorTransitionTest : public AnimatorFixture, public ::testing::WithParamInterface<TransitionCase> {};
+class AnimatorTransitionTest : public AnimatorFixture,
+                               public ::testing::WithParamInterface<TransitionCase> {};
 
 TEST_P(AnimatorTransitionTest, StepsLeadToState) {
     const TransitionCase& c = GetParam();
@@ -154,8 +159,9 @@ TEST_F(AnimatorFixture, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_FALSE(a->GetBool("tray"));
     auto& lines = Log::Get().Lines();
     std::vector<std::string> since(lines.begin() + long(mark_), lines.end());
-    EXPECT_EQ(since, (std::vector<std::string>{"Animator on /Model: no flag \"tray\" in anim/dog.anim.json",
-                                               "Animator on /Model: no state \"Fly\" to play"}))
+    EXPECT_EQ(since, (std::vector<std::string>{
+                         "Animator on /Model: no flag \"tray\" in anim/dog.anim.json",
+                         "Animator on /Model: no state \"Fly\" to play"}))
         << "an unknown flag is reported once per controller";
 }
 

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         std::string error;
-        set_ = AnimationSet::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "anim/person.anim.json", error);
+        set_ = AnimationSet::Load(
+            std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "anim/person.anim.json", error);
         ASSERT_TRUE(set_) << error;
         camera_ = world().CreateObject("Camera");
         character_ = world().CreateObject("Father");
@@ -71,7 +72,8 @@ const SteerCase kSteer[] = {
 
 }  // namespace
 
-class MoveBehaviourSteerTest : public MoveBehaviourFixture, public ::testing::WithParamInterface<SteerCase> {};
+class MoveBehaviourSteerTest : public MoveBehaviourFixture,
+                               public ::testing::WithParamInterface<SteerCase> {};
 
 TEST_P(MoveBehaviourSteerTest, MovesRelativeToTheCamera) {
     const SteerCase& c = GetParam();

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         std::string error;
-        set_ = AnimationSet::Load(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "anim" / "person.anim.json", error);
+        set_ = AnimationSet::Load(
+            std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "anim" / "person.anim.json", error);
         ASSERT_TRUE(set_) << error;
         figure_ = world().CreateObject("Figure");
         figure_->SetActive(false);
@@ -60,7 +61,8 @@ TEST_P(RootMotionClipTest, TheClipCarriesTheFigureAlongItsFacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Person, RootMotionClipTest,
-                         ::testing::Values(ClipCase{"walk", 1.4f}, ClipCase{"run", 4}, ClipCase{"back", -1}),
+                         ::testing::Values(ClipCase{"walk", 1.4f}, ClipCase{"run", 4},
+                                           ClipCase{"back", -1}),
                          [](const auto& info) { return std::string(info.param.flag); });
 
 TEST_F(RootMotionTest, WithoutRootMotionTheFigureStays) {
@@ -83,7 +85,8 @@ TEST_F(RootMotionTest, TheStickTakesTheMotionOverUntilItIsLetGo) {
     Vec3 start = figure_->position();
     Frames(60);
     Vec3 run = figure_->position() - start;
-    EXPECT_NEAR(glm::length(run), move->runSpeed, 0.05f) << "the run clip adds nothing while the stick moves";
+    EXPECT_NEAR(glm::length(run), move->runSpeed, 0.05f)
+        << "the run clip adds nothing while the stick moves";
 
     // Let go: the package clears its flags, and the run clip takes no last step.
     Stick(0);

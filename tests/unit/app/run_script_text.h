@@ -12,8 +12,8 @@
 
 namespace hs::testing {
 
-inline std::vector<std::string> RunScriptText(Engine& engine, const std::string& text, std::ostream& out,
-                                              double dt = 1.0 / 60) {
+inline std::vector<std::string> RunScriptText(Engine& engine, const std::string& text,
+                                              std::ostream& out, double dt = 1.0 / 60) {
     scenario::Script script = scenario::ParseScript(text, "t.scn");
     EXPECT_THAT(script.errors, ::testing::IsEmpty());
     scenario::ScriptRun run(engine, dt, out);

@@ -171,7 +171,8 @@ TEST(ScenarioParse, ScriptReportsEveryBadLine) {
 class ScenarioInclude : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("hs-include-" + std::to_string(std::random_device{}()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("hs-include-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_ / "steps");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -24,11 +24,11 @@ struct ProbeRow {
 
 class ScenarioProbe : public Component {
     HS_COMPONENT(ScenarioProbe)
-  public:
+public:
     int32_t count = 0;
     float speed = 0;
     std::vector<ProbeRow> rows;
-    static inline int32_t total = 0;  // class-wide
+    static inline int32_t total = 0;          // class-wide
     static inline Ref<ScenarioProbe> latest;  // class-wide
 
     void Bump() { ++count; }
@@ -38,7 +38,7 @@ class ScenarioProbe : public Component {
 
 class ProbeHub : public Component {
     HS_COMPONENT(ProbeHub)
-  public:
+public:
     int32_t level = 0;
 };
 

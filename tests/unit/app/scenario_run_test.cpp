@@ -8,12 +8,12 @@
 
 #include "../platform/engine_fixture.h"
 #include "app/scenario/runner.h"
-#include "run_script_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/ui_rect.h"
+#include "run_script_text.h"
 #include "scenario_probe.h"
 
 namespace hs::testing {
@@ -24,7 +24,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class ScenarioRunTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Object* a = world().CreateObject("A");
@@ -65,17 +65,18 @@ TEST_F(ScenarioRunTest, ClassWideValuesNeedNoLiveComponent) {
     ScenarioProbe::latest = second;
     first->object().SetActive(false);
     second->object().SetActive(false);
-    EXPECT_THAT(Run("set ScenarioProbe.total 5\n"
-                    "expect ScenarioProbe.total == 5\n"
-                    "expect ScenarioProbe.latest == \"/B:ScenarioProbe\"\n"
-                    "set ScenarioProbe.latest.count 3\n"
-                    "set ScenarioProbe.total 1.5\n"
-                    "set ScenarioProbe.latest null\n"
-                    "expect ScenarioProbe.latest == null\n"
-                    "expect ScenarioProbe.count == 0\n"),
-                ElementsAre("t.scn:5: expected set ScenarioProbe.total 1.5, got ScenarioProbe.total: "
-                            "expected an integer, got 1.5",
-                            "t.scn:8: expected ScenarioProbe.count == 0, got no live ScenarioProbe"));
+    EXPECT_THAT(
+        Run("set ScenarioProbe.total 5\n"
+            "expect ScenarioProbe.total == 5\n"
+            "expect ScenarioProbe.latest == \"/B:ScenarioProbe\"\n"
+            "set ScenarioProbe.latest.count 3\n"
+            "set ScenarioProbe.total 1.5\n"
+            "set ScenarioProbe.latest null\n"
+            "expect ScenarioProbe.latest == null\n"
+            "expect ScenarioProbe.count == 0\n"),
+        ElementsAre("t.scn:5: expected set ScenarioProbe.total 1.5, got ScenarioProbe.total: "
+                    "expected an integer, got 1.5",
+                    "t.scn:8: expected ScenarioProbe.count == 0, got no live ScenarioProbe"));
     EXPECT_EQ(ScenarioProbe::total, 5);
     EXPECT_EQ(second->count, 3);
     EXPECT_FALSE(ScenarioProbe::latest);
@@ -85,10 +86,11 @@ TEST_F(ScenarioRunTest, AClassHeadFindsWhatTheClassLooksUp) {
     world().CreateObject("Hub")->AddComponent<ProbeHub>()->level = 17;
     world().CreateObject("Spoke1")->AddComponent<ProbeSpoke>();
     world().CreateObject("Spoke2")->AddComponent<ProbeSpoke>();
-    EXPECT_THAT(Run("expect ProbeHub.level == 17\n"
-                    "expect ProbeSpoke[1].level == 0\n"
-                    "expect ProbeSpoke.level == 0\n"),
-                ElementsAre("t.scn:3: expected ProbeSpoke.level == 0, got 2 live ProbeSpoke components"));
+    EXPECT_THAT(
+        Run("expect ProbeHub.level == 17\n"
+            "expect ProbeSpoke[1].level == 0\n"
+            "expect ProbeSpoke.level == 0\n"),
+        ElementsAre("t.scn:3: expected ProbeSpoke.level == 0, got 2 live ProbeSpoke components"));
 }
 
 TEST_F(ScenarioRunTest, SetWritesNestedElementsBackThroughTheField) {
@@ -174,12 +176,16 @@ TEST_F(ScenarioRunTest, PressNeedsAButtonAPlayerCouldPress) {
     group->interactable = true;
     // Not drawn, so not there to press: a switched-off canvas, or none at all.
     canvas->SetEnabled(false);
-    EXPECT_THAT(Run("press /Panel/Start"),
-                ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
+    EXPECT_THAT(
+        Run("press /Panel/Start"),
+        ElementsAre(
+            "t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
     world().Destroy(canvas);
     Frames(1);
-    EXPECT_THAT(Run("press /Panel/Start"),
-                ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
+    EXPECT_THAT(
+        Run("press /Panel/Start"),
+        ElementsAre(
+            "t.scn:1: expected press /Panel/Start, got /Panel/Start on no canvas that is shown"));
     panel->AddComponent<Canvas>();
     // Drawn but under a screen-wide picture on a higher canvas: a click
     // lands on the picture.
@@ -189,8 +195,9 @@ TEST_F(ScenarioRunTest, PressNeedsAButtonAPlayerCouldPress) {
     auto* place = cover->AddComponent<UiRect>();
     place->anchorMin = {0, 0};
     place->anchorMax = {1, 1};
-    EXPECT_THAT(Run("press /Panel/Start"),
-                ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start covered by /Cover"));
+    EXPECT_THAT(
+        Run("press /Panel/Start"),
+        ElementsAre("t.scn:1: expected press /Panel/Start, got /Panel/Start covered by /Cover"));
     cover->SetActive(false);
     start->SetActive(false);
     EXPECT_THAT(
@@ -237,7 +244,8 @@ TEST_F(ScenarioRunTest, LogExpectationsSeeOnlyLinesSinceTheScriptBegan) {
               "t.scn:3: expected a log line \"before\", got no such line since the script began\n"
               "t.scn:4: expected no log line \"during the run\", got \"during the run\"\n"
               "t.scn:8: expected no log line containing \"the\", got \"during the run\"\n"
-              "t.scn:9: expected a log line containing \"after\", got no such line since the script began\n");
+              "t.scn:9: expected a log line containing \"after\", got no such line since the "
+              "script began\n");
 }
 
 TEST_F(ScenarioRunTest, PrintShowsTheValue) {

@@ -17,10 +17,11 @@ namespace {
 
 // Writes down every call, as text.
 class FakeOutput : public AudioOutput {
-  public:
+public:
     explicit FakeOutput(std::vector<std::string>& calls) : calls_(calls) {}
     void PlayOnce(const SoundClip& clip, float volume, float pan) override {
-        calls_.push_back(fmt::format("once {} {}{}", clip.path, volume, pan != 0 ? fmt::format(" pan {}", pan) : ""));
+        calls_.push_back(fmt::format("once {} {}{}", clip.path, volume,
+                                     pan != 0 ? fmt::format(" pan {}", pan) : ""));
     }
     void Start(VoiceId voice, const SoundClip& clip, float volume, bool loop) override {
         calls_.push_back(
@@ -34,12 +35,12 @@ class FakeOutput : public AudioOutput {
         calls_.push_back(fmt::format("gains {} {}", sound, music));
     }
 
-  private:
+private:
     std::vector<std::string>& calls_;
 };
 
 class AudioServiceTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine().audio().SetOutput(std::make_unique<FakeOutput>(calls_));
@@ -181,7 +182,8 @@ TEST_F(AudioServiceTest, CrossFadeBringsTheNewClipInAsTheOldGoesOut) {
     next.music = true;
     s->CrossFade(&next, 1, true);
     EXPECT_EQ(calls_.end()[-2], "start 2 next 0 loop");
-    EXPECT_EQ(calls_.back(), "set 1 1 pan 0 pitch 1");  // the old voice at full volume, about to fall
+    EXPECT_EQ(calls_.back(),
+              "set 1 1 pan 0 pitch 1");  // the old voice at full volume, about to fall
     calls_.clear();
     Frames(30);  // half way: both heard
     const std::string half = calls_.back();
@@ -201,7 +203,8 @@ TEST_F(AudioServiceTest, CrossFadeBringsTheNewClipInAsTheOldGoesOut) {
 }
 
 TEST_F(AudioServiceTest, OggClipsAreDecodedAndFollowTheMusicUnderMusic) {
-    std::ifstream in(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "music" / "success.ogg", std::ios::binary);
+    std::ifstream in(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "music" / "success.ogg",
+                     std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty());
     WriteAsset("music/jingle.ogg", bytes);

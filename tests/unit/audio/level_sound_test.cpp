@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
+#include <thread>
 
 #include "level/game_manager.h"
 #include "platform/audio/mixer_output.h"
@@ -52,7 +52,8 @@ protected:
         engine->LoadScene("Day_Scene");
         Frames(3 * 60);  // past the cross-fade
         ASSERT_EQ(engine->sceneName(), "Day_Scene");
-        // The opening (a director's flight, a talk) ends on the instructions, the game stopped until OK.
+        // The opening (a director's flight, a talk) ends on the instructions, the game stopped
+        // until OK.
         Object* ok = engine->world().FindByPath("/UI/Popups/Instruction/OkButton");
         for (int i = 0; i < 40 * 60 && !(ok && ok->activeInHierarchy()); ++i) Frames(1);
         if (ok && ok->activeInHierarchy()) ok->GetComponent<Button>()->Click();
@@ -62,7 +63,8 @@ protected:
     // faster: waits until the one-shots already started (the typewriter's
     // ticks) are over, so that the mixer has free channels again.
     void Drain() {
-        for (int i = 0; i < 100 && Mix_Playing(-1) > 8; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int i = 0; i < 100 && Mix_Playing(-1) > 8; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     // What the mixer plays now of `clip`, or nullptr.
     std::optional<MixerOutput::Sounding> Playing(const std::string& clip) const {
@@ -86,7 +88,8 @@ TEST_F(LevelSoundTest, EachZonePlaysItsOwnThemeAfterTheMenus) {
         int level;
         const char* theme;
     };
-    for (const Case& c : {Case{0, "music/home.ogg"}, Case{5, "music/school.ogg"}, Case{12, "music/town.ogg"}}) {
+    for (const Case& c :
+         {Case{0, "music/home.ogg"}, Case{5, "music/school.ogg"}, Case{12, "music/town.ogg"}}) {
         SCOPED_TRACE(c.level);
         PlayLevel(c.level);
         auto theme = Playing(c.theme);
@@ -105,9 +108,9 @@ TEST_F(LevelSoundTest, FootstepsFollowTheGroundUnderTheFather) {
         Vec3 from, to;  // a walk across the surface, in the world
     };
     const Case walks[] = {
-        {"tiles", {-2.5f, 0.04f, -8}, {1.5f, 0.04f, -8}},     // the kitchen
-        {"wood", {-8, 0.03f, -14}, {-4, 0.03f, -14}},        // a bedroom
-        {"grass", {-12, 0, -24}, {-8, 0, -24}},              // behind the house
+        {"tiles", {-2.5f, 0.04f, -8}, {1.5f, 0.04f, -8}},  // the kitchen
+        {"wood", {-8, 0.03f, -14}, {-4, 0.03f, -14}},      // a bedroom
+        {"grass", {-12, 0, -24}, {-8, 0, -24}},            // behind the house
     };
     Object& father = Father();
     for (const Case& w : walks) {
@@ -123,11 +126,13 @@ TEST_F(LevelSoundTest, FootstepsFollowTheGroundUnderTheFather) {
         }
         std::vector<std::string> steps;
         for (size_t i = before; i < mixer->started().size(); ++i)
-            if (mixer->started()[i].find("footstep_") != std::string::npos) steps.push_back(mixer->started()[i]);
+            if (mixer->started()[i].find("footstep_") != std::string::npos)
+                steps.push_back(mixer->started()[i]);
         ASSERT_GE(steps.size(), 3u) << "four metres walked";
         const std::string expected = std::string("sounds/footstep_") + w.kind + ".sound.json";
-        EXPECT_TRUE(std::all_of(steps.begin(), steps.end(), [&](const std::string& s) { return s == expected; }))
-            << steps.front();
+        EXPECT_TRUE(std::all_of(steps.begin(), steps.end(), [&](const std::string& s) {
+            return s == expected;
+        })) << steps.front();
     }
 }
 
@@ -155,7 +160,8 @@ TEST_F(LevelSoundTest, TheEnginesPitchRisesWithTheCarsSpeed) {
         Frames(60);
         auto now = Playing("sounds/engine.sound.json");
         ASSERT_TRUE(now);
-        EXPECT_GT(now->pitch, pitch + 0.02f) << "after " << second + 1 << " s at full throttle, speed " << car->speed;
+        EXPECT_GT(now->pitch, pitch + 0.02f)
+            << "after " << second + 1 << " s at full throttle, speed " << car->speed;
         pitch = now->pitch;
     }
 }

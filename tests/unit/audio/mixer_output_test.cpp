@@ -11,7 +11,7 @@ namespace hs::testing {
 namespace {
 
 class MixerOutputTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;

@@ -37,7 +37,8 @@ TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
         {R"({"interfaceScale": 0.1})", "interfaceScale: expected a number from 0.5 to 2, got 0.1"},
         {R"({"masterVolume": 0, "pauseOnFocusLoss": 1})",
          "pauseOnFocusLoss: expected true or false, got 1"},
-        {R"({"quality": "ultra"})", "quality: expected one of auto, low, medium, high, got \"ultra\""},
+        {R"({"quality": "ultra"})",
+         "quality: expected one of auto, low, medium, high, got \"ultra\""},
         {R"({"quality": 2})", "quality: expected one of auto, low, medium, high, got 2"},
         {R"({"gles": "on"})", "gles: expected true or false, got \"on\""},
         {R"([])", "expected an object of settings, got []"},
@@ -51,7 +52,7 @@ TEST(Settings, ApplyTakesWhatIsNamedAndRefusesBadValuesWhole) {
 }
 
 class SettingsFileTest : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         WriteAsset("settings/settings.json", R"(// shipped
@@ -136,7 +137,8 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
         p->NextQuality();
         qualities.push_back(p->qualityText->text);
     }
-    EXPECT_EQ(qualities, (std::vector<std::string>{"Picture: Low", "Picture: Medium", "Picture: High", "Picture: Low"}));
+    EXPECT_EQ(qualities, (std::vector<std::string>{"Picture: Low", "Picture: Medium",
+                                                   "Picture: High", "Picture: Low"}));
     EXPECT_EQ(lent->get().quality, "low");
     p->ToggleGles();
     EXPECT_EQ(p->rendererText->text, "Renderer: GL ES");

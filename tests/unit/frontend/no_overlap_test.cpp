@@ -3,9 +3,9 @@
 // the menu's buttons, and the instruction panel clear of the father.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 
@@ -32,7 +32,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 // The rectangles the letters of each line of `text` take, drawn centred in
 // `r` at `px` (a line's letters are px tall in its line's middle).
-std::vector<Rect> Lines(const std::string& text, const Rect& r, float px, const TextMeasure& measure) {
+std::vector<Rect> Lines(const std::string& text, const Rect& r, float px,
+                        const TextMeasure& measure) {
     std::vector<Rect> out;
     const auto lines = WrapText(text, r.w, px, measure);
     const float lh = px * kLineHeight;
@@ -80,7 +81,8 @@ TEST_F(SceneTest, SelectorNumbersStayClearOfTheTitles) {
         const UiNode& number = Node(tile + "/Number");
         const Label& label = *At(tile + "/Number").GetComponent<Label>();
         for (const Rect& title : Lines(picture->label, t.rect, px, layout.measure()))
-            for (const Rect& digits : Lines(label.text, number.rect, label.fontSize * layout.scale(), layout.measure()))
+            for (const Rect& digits :
+                 Lines(label.text, number.rect, label.fontSize * layout.scale(), layout.measure()))
                 EXPECT_FALSE(Overlap(title, digits)) << tile << " \"" << picture->label << "\"";
     }
 }
@@ -96,10 +98,12 @@ TEST_F(SceneTest, TheLeaveDialogHidesTheMenuBehindItsTexts) {
             const auto* image = n.object->GetComponent<Image>();
             return &n < &text && n.canvas == text.canvas && image && !n.guessed && n.alpha >= 1 &&
                    n.rect.x <= text.rect.x && n.rect.y <= text.rect.y &&
-                   n.rect.x + n.rect.w >= text.rect.x + text.rect.w && n.rect.y + n.rect.h >= text.rect.y + text.rect.h;
+                   n.rect.x + n.rect.w >= text.rect.x + text.rect.w &&
+                   n.rect.y + n.rect.h >= text.rect.y + text.rect.h;
         });
     };
-    for (const char* path : {"/ExitCanvas/Question", "/ExitCanvas/YesButton", "/ExitCanvas/NoButton"})
+    for (const char* path :
+         {"/ExitCanvas/Question", "/ExitCanvas/YesButton", "/ExitCanvas/NoButton"})
         EXPECT_TRUE(onGround(Node(path))) << path << " is drawn straight over the menu";
 }
 
@@ -117,7 +121,8 @@ TEST_F(SceneTest, TheInstructionPanelLeavesTheFatherInView) {
         engine.prefs().SetInt("Level", level);
         Load("Day_Scene");
         auto* gm = GameManager::Find(engine.world());
-        for (int i = 0; i < 60 * 30 && !At("/UI/Popups/Instruction/OkButton").activeInHierarchy(); ++i)
+        for (int i = 0; i < 60 * 30 && !At("/UI/Popups/Instruction/OkButton").activeInHierarchy();
+             ++i)
             engine.Frame(1.0 / 60);
         ASSERT_TRUE(At("/UI/Popups/Instruction/OkButton").activeInHierarchy()) << "level " << level;
         std::vector<Camera*> cameras;
@@ -127,10 +132,12 @@ TEST_F(SceneTest, TheInstructionPanelLeavesTheFatherInView) {
         const Vec2 head = OnScreen(*cameras.back(), father.position() + Vec3(0, 1.6f, 0));
         const Vec2 feet = OnScreen(*cameras.back(), father.position());
         layout.Build(engine.world(), 1280, 720);
-        for (const char* path : {"/UI/Popups/Instruction/Statement", "/UI/Popups/Instruction/OkButton"}) {
+        for (const char* path :
+             {"/UI/Popups/Instruction/Statement", "/UI/Popups/Instruction/OkButton"}) {
             const Rect& r = Node(path).rect;
             for (const Vec2& p : {head, feet})
-                EXPECT_FALSE(r.Contains(p)) << path << " hides the father in level " << level << " at " << p.x << ", " << p.y;
+                EXPECT_FALSE(r.Contains(p)) << path << " hides the father in level " << level
+                                            << " at " << p.x << ", " << p.y;
         }
     }
 }

@@ -68,16 +68,19 @@ void Check(const World& world, const Object& canvas, const Object* panel, const 
     for (size_t i = 0; i < buttons.size(); ++i) {
         const Rect& r = buttons[i]->rect;
         const std::string path = buttons[i]->object->Path();
-        if (r.x < margin - 0.5f || r.y < margin - 0.5f || r.x + r.w > float(screen.width) - margin + 0.5f ||
+        if (r.x < margin - 0.5f || r.y < margin - 0.5f ||
+            r.x + r.w > float(screen.width) - margin + 0.5f ||
             r.y + r.h > float(screen.height) - margin + 0.5f)
-            problems.push_back(fmt::format("{} at {}: cut off (x {:.0f}, y {:.0f}, {:.0f} x {:.0f})", path, at, r.x, r.y,
-                                           r.w, r.h));
+            problems.push_back(
+                fmt::format("{} at {}: cut off (x {:.0f}, y {:.0f}, {:.0f} x {:.0f})", path, at,
+                            r.x, r.y, r.w, r.h));
         if (r.w < kMinButton * s - 0.5f || r.h < kMinButton * s - 0.5f)
-            problems.push_back(fmt::format("{} at {}: {:.0f} x {:.0f} dp, under {} dp", path, at, r.w / s, r.h / s,
-                                           kMinButton));
+            problems.push_back(fmt::format("{} at {}: {:.0f} x {:.0f} dp, under {} dp", path, at,
+                                           r.w / s, r.h / s, kMinButton));
         for (size_t j = i + 1; j < buttons.size(); ++j)
             if (Overlap(r, buttons[j]->rect))
-                problems.push_back(fmt::format("{} at {}: over {}", path, at, buttons[j]->object->Path()));
+                problems.push_back(
+                    fmt::format("{} at {}: over {}", path, at, buttons[j]->object->Path()));
     }
 }
 
@@ -127,8 +130,8 @@ TEST_P(PhoneLayoutTest, EveryButtonFitsTheScreenIsLargeEnoughAndClearOfTheOthers
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PhoneLayoutTest,
-                         ::testing::Values("Splash", "MainMenu", "LevelSelector", "Loading", "Inappurchase",
-                                           "Day_Scene"));
+                         ::testing::Values("Splash", "MainMenu", "LevelSelector", "Loading",
+                                           "Inappurchase", "Day_Scene"));
 
 }  // namespace
 }  // namespace hs::testing

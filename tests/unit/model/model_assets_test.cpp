@@ -31,7 +31,8 @@ const Model* LoadModel(const std::string& path) {
 std::vector<std::string> ModelsUnder(const std::string& folder) {
     std::vector<std::string> out;
     for (auto& e : std::filesystem::recursive_directory_iterator(kAssets / folder))
-        if (e.path().extension() == ".glb") out.push_back(std::filesystem::relative(e.path(), kAssets).string());
+        if (e.path().extension() == ".glb")
+            out.push_back(std::filesystem::relative(e.path(), kAssets).string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -54,7 +55,8 @@ TEST(ModelAssets, EveryModelLoadsWithMeshes) {
         EXPECT_FALSE(m->roots.empty()) << path;
         EXPECT_FALSE(m->meshes.empty()) << path;
         for (const ModelMeshData& mesh : m->meshes)
-            for (const ModelPrimitive& p : mesh.primitives) EXPECT_FALSE(p.indices.empty()) << path << " " << mesh.name;
+            for (const ModelPrimitive& p : mesh.primitives)
+                EXPECT_FALSE(p.indices.empty()) << path << " " << mesh.name;
     }
 }
 
@@ -70,9 +72,16 @@ struct Character {
 
 TEST(ModelAssets, CharactersHaveTheirSkinFaceAndEveryClipOfTheirController) {
     const Character kCharacters[] = {
-        {"models/people", "models/people/dog.glb", "anim/person.anim.json",
-         {"Hips", "Head", "Eyes", "Mouth", "ArmLower.L", "ArmLower.R", "LegLower.L", "LegLower.R"}, true},
-        {"models/people/dog.glb", "", "anim/dog.anim.json", {"Spine", "Head", "Eyes", "Tail", "LegFL", "LegBR"}, false},
+        {"models/people",
+         "models/people/dog.glb",
+         "anim/person.anim.json",
+         {"Hips", "Head", "Eyes", "Mouth", "ArmLower.L", "ArmLower.R", "LegLower.L", "LegLower.R"},
+         true},
+        {"models/people/dog.glb",
+         "",
+         "anim/dog.anim.json",
+         {"Spine", "Head", "Eyes", "Tail", "LegFL", "LegBR"},
+         false},
     };
     for (const Character& c : kCharacters) {
         std::string error;
@@ -90,11 +99,13 @@ TEST(ModelAssets, CharactersHaveTheirSkinFaceAndEveryClipOfTheirController) {
             ASSERT_GE(body, 0) << path << ": no node \"Body\"";
             EXPECT_GE(m->nodes[size_t(body)].skin, 0) << path << ": Body has no skin";
             if (c.shirt) {
-                EXPECT_GE(m->FindMaterial("Shirt"), 0) << path << ": no material \"Shirt\" for the outfit";
+                EXPECT_GE(m->FindMaterial("Shirt"), 0)
+                    << path << ": no material \"Shirt\" for the outfit";
             }
             for (const char* joint : c.joints) {
                 int j = m->FindNode(joint);
-                EXPECT_TRUE(j >= 0 && m->nodes[size_t(j)].joint) << path << ": no joint \"" << joint << "\"";
+                EXPECT_TRUE(j >= 0 && m->nodes[size_t(j)].joint)
+                    << path << ": no joint \"" << joint << "\"";
             }
             for (const AnimClipInfo& clip : anim->clips)
                 EXPECT_GE(m->FindClip(clip.name), 0) << path << ": no clip \"" << clip.name << "\"";
@@ -109,7 +120,8 @@ TEST(ModelAssets, CarsHaveAPaintedBodyAndFourWheels) {
         int body = m->FindNode("Body");
         ASSERT_GE(body, 0) << path << ": no node \"Body\"";
         EXPECT_GE(m->FindMaterial("Paint"), 0) << path << ": no material \"Paint\"";
-        for (const char* wheel : {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"})
+        for (const char* wheel :
+             {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"})
             EXPECT_GE(m->FindNode(wheel), 0) << path << ": no node \"" << wheel << "\"";
     }
 }
@@ -122,7 +134,8 @@ TEST(ModelAssets, EveryModelAndNodeTheScenesNameExists) {
         for (auto& e : std::filesystem::recursive_directory_iterator(kAssets / folder)) {
             if (e.path().extension() != ".json") continue;
             const std::string text = Read(e.path());
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), reference);
+                 it != std::sregex_iterator(); ++it) {
                 const std::string file = (*it)[1], node = (*it)[3];
                 named.insert(file);
                 SCOPED_TRACE(e.path().string());

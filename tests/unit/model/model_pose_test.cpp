@@ -35,7 +35,8 @@ TEST(ModelPose, RestPoseKeepsTheBoundMesh) {
     std::vector<glm::mat4> joints;
     JointMatrices(m, m.nodes[size_t(body)].skin, body, pose, joints);
     ASSERT_EQ(joints.size(), m.skins[0].joints.size());
-    for (size_t j = 0; j < joints.size(); ++j) EXPECT_LT(Distance(joints[j], glm::mat4(1)), 1e-3f) << j;
+    for (size_t j = 0; j < joints.size(); ++j)
+        EXPECT_LT(Distance(joints[j], glm::mat4(1)), 1e-3f) << j;
 }
 
 TEST(ModelPose, WalkSwingsTheLegsForwardAndBack) {

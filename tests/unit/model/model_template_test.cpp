@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         std::filesystem::create_directories(dir_ / "assets" / "models");
-        std::filesystem::copy_file(std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "models/cars/hatchback.glb",
-                                   dir_ / "assets" / "models" / "car.glb");
+        std::filesystem::copy_file(
+            std::filesystem::path(HEARTHSIDE_ASSETS_DIR) / "models/cars/hatchback.glb",
+            dir_ / "assets" / "models" / "car.glb");
     }
 };
 
@@ -28,7 +29,8 @@ TEST_F(ModelTemplateTest, NodesBecomeObjectsInTheGamesAxes) {
     ASSERT_TRUE(engine().LoadSceneNow("Street"));
     Object* car = world().FindByPath("/Car");
     ASSERT_NE(car, nullptr);
-    for (const char* part : {"Body", "WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"})
+    for (const char* part :
+         {"Body", "WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"})
         EXPECT_NE(car->Find(part), nullptr) << part;
     auto* body = car->Find("Body")->GetComponent<ModelMesh>();
     ASSERT_NE(body, nullptr);
@@ -60,8 +62,9 @@ class BadModelTest : public ModelTemplateTest, public ::testing::WithParamInterf
 TEST_P(BadModelTest, RefusesTheSceneWithFileNodeAndReason) {
     const BadModel& b = GetParam();
     if (b.garbage) WriteAsset("models/bad.glb", b.garbage);
-    WriteAsset("scenes/Bad.json", std::string(R"({"objects": [{"name": "A", "children": [{"template": ")") +
-                                      b.templatePath + R"("}]}]})");
+    WriteAsset("scenes/Bad.json",
+               std::string(R"({"objects": [{"name": "A", "children": [{"template": ")") +
+                   b.templatePath + R"("}]}]})");
     EXPECT_FALSE(engine().LoadSceneNow("Bad"));
     const std::string& line = Log::Get().Lines().back();
     EXPECT_NE(line.find("scenes/Bad.json"), std::string::npos) << line;
@@ -72,9 +75,12 @@ TEST_P(BadModelTest, RefusesTheSceneWithFileNodeAndReason) {
 
 static const BadModel kBadModels[] = {
     {"missing_file", "models/none.glb", nullptr, "missing asset \"models/none.glb\""},
-    {"not_a_model", "models/bad.glb", "glTF? no, a text file", "models/bad.glb: not a glTF binary file"},
-    {"truncated", "models/bad.glb", "glTF\x02\0\0\0\xff\xff\0\0", "models/bad.glb: not a glTF binary file"},
-    {"missing_node", "models/car.glb#Boot", nullptr, "models/car.glb: no node \"Boot\" in the model"},
+    {"not_a_model", "models/bad.glb", "glTF? no, a text file",
+     "models/bad.glb: not a glTF binary file"},
+    {"truncated", "models/bad.glb", "glTF\x02\0\0\0\xff\xff\0\0",
+     "models/bad.glb: not a glTF binary file"},
+    {"missing_node", "models/car.glb#Boot", nullptr,
+     "models/car.glb: no node \"Boot\" in the model"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadModelTest, ::testing::ValuesIn(kBadModels),

@@ -31,12 +31,13 @@ TEST_P(NavArrivalTest, WalkerGoesAroundTheWallAndArrivesWithinItsStoppingDistanc
     bool enteredWall = false;
     float walked = 0;
     Vec3 last = walker->object().position();
-    ASSERT_TRUE(RunUntil([&] { return walker->arrived(); }, 60 * 30, [&] {
-        Vec3 p = walker->object().position();
-        enteredWall = enteredWall || InWall(p);
-        walked += glm::distance(p, last);
-        last = p;
-    }));
+    ASSERT_TRUE(RunUntil([&] { return walker->arrived(); }, 60 * 30,
+                         [&] {
+                             Vec3 p = walker->object().position();
+                             enteredWall = enteredWall || InWall(p);
+                             walked += glm::distance(p, last);
+                             last = p;
+                         }));
     EXPECT_FALSE(enteredWall);
     EXPECT_GT(walked, 13.0f) << "the way round is longer than the 10 m straight line";
     Frames(60);  // it has stopped, and stays arrived
@@ -61,9 +62,11 @@ TEST_F(NavFixture, TwoWalkersCrossingDoNotPassThroughEachOther) {
     a->SetDestination({6, 0, 6});
     b->SetDestination({-6, 0, 6});
     float closest = 1e9f;
-    ASSERT_TRUE(RunUntil([&] { return a->arrived() && b->arrived(); }, 60 * 30, [&] {
-        closest = std::min(closest, glm::distance(a->object().position(), b->object().position()));
-    }));
+    ASSERT_TRUE(RunUntil([&] { return a->arrived() && b->arrived(); }, 60 * 30,
+                         [&] {
+                             closest = std::min(closest, glm::distance(a->object().position(),
+                                                                       b->object().position()));
+                         }));
     EXPECT_GT(closest, a->radius + b->radius - 0.15f);
 }
 
@@ -125,7 +128,9 @@ TEST_F(NavFixture, DestinationOffTheSurfaceIsRefused) {
     walker->SetDestination({100, 0, 100});
     walker->SetDestination({100, 0, 100});  // asked every frame by a walker: logged once
     Frames(30);
-    EXPECT_TRUE(Logged("NavMeshAgent on /Walker: destination (100.00, 0.00, 100.00) is not near the navigation surface"));
+    EXPECT_TRUE(
+        Logged("NavMeshAgent on /Walker: destination (100.00, 0.00, 100.00) is not near the "
+               "navigation surface"));
     int lines = 0;
     for (size_t i = mark_; i < Log::Get().Lines().size(); ++i)
         lines += Log::Get().Lines()[i].find("is not near") != std::string::npos;

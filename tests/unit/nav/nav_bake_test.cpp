@@ -21,12 +21,14 @@ namespace {
 
 // Why two meshes differ, or "" when every tile holds the same bytes.
 std::string TileDifference(const dtNavMesh& a, const dtNavMesh& b) {
-    if (std::memcmp(a.getParams(), b.getParams(), sizeof(dtNavMeshParams)) != 0) return "other mesh parameters";
+    if (std::memcmp(a.getParams(), b.getParams(), sizeof(dtNavMeshParams)) != 0)
+        return "other mesh parameters";
     for (int i = 0; i < a.getMaxTiles(); ++i) {
         const dtMeshTile *ta = a.getTile(i), *tb = b.getTile(i);
         bool ha = ta && ta->header, hb = tb && tb->header;
         if (ha != hb) return "tile " + std::to_string(i) + " is in one mesh only";
-        if (ha && (ta->dataSize != tb->dataSize || std::memcmp(ta->data, tb->data, ta->dataSize) != 0))
+        if (ha &&
+            (ta->dataSize != tb->dataSize || std::memcmp(ta->data, tb->data, ta->dataSize) != 0))
             return "tile " + std::to_string(i) + " differs";
     }
     return "";
@@ -50,10 +52,12 @@ TEST(CommittedNavBakes, MatchTheirScenes) {
         if (!surface) continue;
         ++baked;
         NavGeometry geometry = surface->Geometry();
-        NavBakeRead read = ReadNavBake(assets / NavBakeFile(scene), NavBakeKey(geometry, surface->Settings()));
+        NavBakeRead read =
+            ReadNavBake(assets / NavBakeFile(scene), NavBakeKey(geometry, surface->Settings()));
         if (read.status != NavBakeStatus::kLoaded) {
-            ADD_FAILURE() << "the baked navigation surface of scene " << scene
-                          << " is missing or stale: run `hearthside --bake-nav` and commit assets/nav/";
+            ADD_FAILURE()
+                << "the baked navigation surface of scene " << scene
+                << " is missing or stale: run `hearthside --bake-nav` and commit assets/nav/";
             continue;
         }
         std::string error;
@@ -119,7 +123,8 @@ const BakeFileCase kBakeFiles[] = {
          io.put(byte);
      },
      "was baked from other sources or settings"},
-    {"cut_short", [](auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); },
+    {"cut_short",
+     [](auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); },
      "has a damaged baked surface"},
     {"not_a_bake", [](auto& f) { std::ofstream(f, std::ios::trunc) << "nothing baked here"; },
      "has a damaged baked surface"},
@@ -159,14 +164,25 @@ struct SourceChange {
 };
 
 const SourceChange kChanges[] = {
-    {"wall_moved_a_millimetre", [](World& w, NavSurface&) { w.FindByPath("/Wall")->SetPosition({0.001f, 1, 0}); },
+    {"wall_moved_a_millimetre",
+     [](World& w, NavSurface&) {
+         w.FindByPath("/Wall")->SetPosition({0.001f, 1, 0});
+     },
      true},
-    {"wall_turned", [](World& w, NavSurface&) { w.FindByPath("/Wall")->SetEulerAngles({0, 10, 0}); }, true},
+    {"wall_turned",
+     [](World& w, NavSurface&) {
+         w.FindByPath("/Wall")->SetEulerAngles({0, 10, 0});
+     },
+     true},
     {"wall_made_walkable",
-     [](World& w, NavSurface&) { w.FindByPath("/Wall")->GetComponent<NavSurfaceSource>()->walkable = true; }, true},
+     [](World& w, NavSurface&) {
+         w.FindByPath("/Wall")->GetComponent<NavSurfaceSource>()->walkable = true;
+     },
+     true},
     {"wider_agents", [](World&, NavSurface& s) { s.agentRadius = 0.6f; }, true},
     // Inactive sources are part of the layout: switching one off changes nothing.
-    {"wall_switched_off", [](World& w, NavSurface&) { w.FindByPath("/Wall")->SetActive(false); }, false},
+    {"wall_switched_off", [](World& w, NavSurface&) { w.FindByPath("/Wall")->SetActive(false); },
+     false},
 };
 
 class NavBakeStaleTest : public NavBakeTest, public ::testing::WithParamInterface<SourceChange> {};

@@ -36,8 +36,9 @@ protected:
 
     // Runs frames until `done` holds, calling `each` after every frame; false
     // if it still does not hold after `limit` frames.
-    bool RunUntil(const std::function<bool()>& done, int limit = 60 * 30,
-                  const std::function<void()>& each = [] {}) {
+    bool RunUntil(
+        const std::function<bool()>& done, int limit = 60 * 30,
+        const std::function<void()>& each = [] {}) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             engine().Frame(1.0 / 60);

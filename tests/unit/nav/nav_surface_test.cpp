@@ -49,13 +49,12 @@ TEST_P(NavWallTest, PathBendsAroundTheWall) {
     EXPECT_NEAR(corners.back().z, 5, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, NavWallTest, ::testing::ValuesIn(kWalls),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (auto& ch : n)
-                                 if (!std::isalnum((unsigned char)ch)) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Walls, NavWallTest, ::testing::ValuesIn(kWalls), [](const auto& info) {
+    std::string n = info.param.name;
+    for (auto& ch : n)
+        if (!std::isalnum((unsigned char)ch)) ch = '_';
+    return n;
+});
 
 TEST_F(NavFixture, AFlatRectangleIsWalkable) {
     Source("Floor", {0, 0, 0}, {20, 0, 20}, true);

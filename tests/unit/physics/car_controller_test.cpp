@@ -67,21 +67,22 @@ TEST_P(DriveTest, AcceleratesAlongTheRoadOnlyWhenDriven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DriveTest,
-    ::testing::Values(DriveCase{"Throttle", [](CarTest& t) { t.controller_->SetInput(1, 0, 0); }, true},
-                      DriveCase{"KeyboardAxis", [](CarTest& t) { t.Axis("Vertical", 1); }, true},
-                      DriveCase{"KeyboardNotRead",
-                                [](CarTest& t) {
-                                    t.controller_->useKeyboard = false;
-                                    t.Axis("Vertical", 1);
-                                },
-                                false},
-                      DriveCase{"SwitchedOff",
-                                [](CarTest& t) {
-                                    t.controller_->SetEnabled(false);
-                                    t.controller_->SetInput(1, 0, 0);
-                                },
-                                false},
-                      DriveCase{"BrakeHeld", [](CarTest& t) { t.controller_->SetInput(1, 1, 0); }, false}),
+    ::testing::Values(
+        DriveCase{"Throttle", [](CarTest& t) { t.controller_->SetInput(1, 0, 0); }, true},
+        DriveCase{"KeyboardAxis", [](CarTest& t) { t.Axis("Vertical", 1); }, true},
+        DriveCase{"KeyboardNotRead",
+                  [](CarTest& t) {
+                      t.controller_->useKeyboard = false;
+                      t.Axis("Vertical", 1);
+                  },
+                  false},
+        DriveCase{"SwitchedOff",
+                  [](CarTest& t) {
+                      t.controller_->SetEnabled(false);
+                      t.controller_->SetInput(1, 0, 0);
+                  },
+                  false},
+        DriveCase{"BrakeHeld", [](CarTest& t) { t.controller_->SetInput(1, 1, 0); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CoastCase {
@@ -107,8 +108,9 @@ TEST_P(CoastTest, TheBodysDragDecidesWhetherItRollsOn) {
         EXPECT_GT(Speed(), 0.7f * speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, CoastTest, ::testing::Values(CoastCase{6, true}, CoastCase{5, true},
-                                                             CoastCase{0.05f, false}));
+INSTANTIATE_TEST_SUITE_P(Drags, CoastTest,
+                         ::testing::Values(CoastCase{6, true}, CoastCase{5, true},
+                                           CoastCase{0.05f, false}));
 
 TEST_F(CarTest, SteeringRightTurnsTowardsPlusX) {
     controller_->SetInput(0.5f, 0, 1);

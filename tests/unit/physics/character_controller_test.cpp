@@ -28,11 +28,13 @@ public:
     // A ramp rising along +x from x = 1 at `degrees`.
     const CollisionMesh* Ramp(float degrees) {
         float top = 6 * std::tan(glm::radians(degrees));
-        WriteAsset("physics/ramp.mesh.json",
-                   "{\"vertices\": [[1, 0, -3], [1, 0, 3], [7, " + std::to_string(top) + ", -3], [7, " +
-                       std::to_string(top) + ", 3]], \"triangles\": [[0, 1, 2], [2, 1, 3]]}");
+        WriteAsset("physics/ramp.mesh.json", "{\"vertices\": [[1, 0, -3], [1, 0, 3], [7, " +
+                                                 std::to_string(top) + ", -3], [7, " +
+                                                 std::to_string(top) +
+                                                 ", 3]], \"triangles\": [[0, 1, 2], [2, 1, 3]]}");
         std::string error;
-        const CollisionMesh* mesh = AssetCache::Get().Load<CollisionMesh>("physics/ramp.mesh.json", error);
+        const CollisionMesh* mesh =
+            AssetCache::Get().Load<CollisionMesh>("physics/ramp.mesh.json", error);
         EXPECT_NE(mesh, nullptr) << error;
         return mesh;
     }
@@ -84,7 +86,8 @@ TEST_F(CharacterControllerTest, AJumpLeavesTheGroundAndGravityBringsItBack) {
         peak = std::max(peak, c->object().position().y);
     }
     EXPECT_NEAR(peak, jumpSpeed * jumpSpeed / (2 * gravity), 0.1f);
-    EXPECT_NEAR(airborne * kDt, 2 * jumpSpeed / gravity, 0.05f) << "in the air for the time of the jump";
+    EXPECT_NEAR(airborne * kDt, 2 * jumpSpeed / gravity, 0.05f)
+        << "in the air for the time of the jump";
     EXPECT_TRUE(c->isGrounded) << "back on the ground";
     EXPECT_NEAR(c->object().position().y, c->skinWidth, 0.01f);
 }
@@ -108,7 +111,8 @@ struct ObstacleCase {
     bool climbs;
 };
 
-class ObstacleTest : public CharacterControllerTest, public ::testing::WithParamInterface<ObstacleCase> {};
+class ObstacleTest : public CharacterControllerTest,
+                     public ::testing::WithParamInterface<ObstacleCase> {};
 
 TEST_P(ObstacleTest, ClimbsStepsAndSlopesWithinItsLimits) {
     Floor();
@@ -132,7 +136,8 @@ Object* Step(CharacterControllerTest& t, float height) {
 
 Object* RampObject(CharacterControllerTest& t, float degrees) {
     const CollisionMesh* mesh = t.Ramp(degrees);
-    return t.Build("Ramp", {0, 0, 0}, [&](Object& o) { o.AddComponent<MeshCollider>()->mesh = mesh; });
+    return t.Build("Ramp", {0, 0, 0},
+                   [&](Object& o) { o.AddComponent<MeshCollider>()->mesh = mesh; });
 }
 
 INSTANTIATE_TEST_SUITE_P(

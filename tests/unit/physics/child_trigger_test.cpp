@@ -38,7 +38,8 @@ public:
 HS_REGISTER(ShowOnEnter, Component) {}
 
 class ChildTriggerTest : public PhysicsFixture,
-                         public ::testing::WithParamInterface<std::tuple<ParentCase, VisitorCase>> {};
+                         public ::testing::WithParamInterface<std::tuple<ParentCase, VisitorCase>> {
+};
 
 TEST_P(ChildTriggerTest, TheChildsOwnComponentsHearItsEvents) {
     const ParentCase parentCase = std::get<0>(GetParam());
@@ -47,10 +48,13 @@ TEST_P(ChildTriggerTest, TheChildsOwnComponentsHearItsEvents) {
         AddBox(o, {2, 2, 2}, parentCase.trigger);
         o.AddComponent<PhysicsEventCounter>();
     });
-    Object* child = Build("Volume", {6, 0, 0}, [](Object& o) {
-        AddBox(o, {2, 2, 2}, true);
-        o.AddComponent<PhysicsEventCounter>();
-    }, parent);
+    Object* child = Build(
+        "Volume", {6, 0, 0},
+        [](Object& o) {
+            AddBox(o, {2, 2, 2}, true);
+            o.AddComponent<PhysicsEventCounter>();
+        },
+        parent);
     parent->SetActive(false);
     Build("Previous", {4, 0, 0}, [&](Object& o) {
         AddBox(o, {1, 2, 2}, true);
@@ -81,15 +85,18 @@ TEST_P(ChildTriggerTest, TheChildsOwnComponentsHearItsEvents) {
     EXPECT_GT(heard.stays, 0);
     EXPECT_EQ(heard.lastOther.get(), visitor);
     auto& parentHeard = *parent->GetComponent<PhysicsEventCounter>();
-    EXPECT_EQ(parentHeard.enters + parentHeard.stays + parentHeard.exits, 0) << "the visitor never reached the parent's volume";
+    EXPECT_EQ(parentHeard.enters + parentHeard.stays + parentHeard.exits, 0)
+        << "the visitor never reached the parent's volume";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Volumes, ChildTriggerTest,
-    ::testing::Combine(::testing::Values(ParentCase{"TriggerParent", true}, ParentCase{"SolidParent", false}),
-                       ::testing::Values(VisitorCase{"Character", true}, VisitorCase{"KinematicBody", false})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Volumes, ChildTriggerTest,
+                         ::testing::Combine(::testing::Values(ParentCase{"TriggerParent", true},
+                                                              ParentCase{"SolidParent", false}),
+                                            ::testing::Values(VisitorCase{"Character", true},
+                                                              VisitorCase{"KinematicBody", false})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
 
 }  // namespace hs::testing

@@ -48,7 +48,8 @@ class BadMeshTest : public MeshColliderTest, public ::testing::WithParamInterfac
 TEST_P(BadMeshTest, IsRefusedWithItsReasonAndTheSceneWithIt) {
     WriteScene(GetParam().text);
     EXPECT_FALSE(engine().LoadSceneNow("Meshes"));
-    EXPECT_TRUE(LoggedContaining(GetParam().reason)) << "expected a line with: " << GetParam().reason;
+    EXPECT_TRUE(LoggedContaining(GetParam().reason))
+        << "expected a line with: " << GetParam().reason;
     EXPECT_EQ(world().FindByPath("/Ball"), nullptr) << "nothing of the scene stays";
 }
 
@@ -56,12 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadMeshTest,
     ::testing::Values(
         BadMesh{"NotAnObject", "[1, 2]", "a collision mesh must be an object"},
-        BadMesh{"UnknownKey", R"({"vertices": [], "triangles": [], "normals": []})", "unknown key \"normals\""},
+        BadMesh{"UnknownKey", R"({"vertices": [], "triangles": [], "normals": []})",
+                "unknown key \"normals\""},
         BadMesh{"NoTriangles", R"({"vertices": [[0, 0, 0]]})", "\"triangles\" must be an array"},
-        BadMesh{"ShortVertex", R"({"vertices": [[0, 0]], "triangles": []})", "vertex 0 must be three numbers"},
-        BadMesh{"IndexOutOfRange", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "triangles": [[0, 1, 3]]})",
+        BadMesh{"ShortVertex", R"({"vertices": [[0, 0]], "triangles": []})",
+                "vertex 0 must be three numbers"},
+        BadMesh{"IndexOutOfRange",
+                R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "triangles": [[0, 1, 3]]})",
                 "triangle 0 names no vertex: 3 (there are 3)"},
-        BadMesh{"Empty", R"({"vertices": [[0, 0, 0]], "triangles": []})", "needs at least one triangle"},
+        BadMesh{"Empty", R"({"vertices": [[0, 0, 0]], "triangles": []})",
+                "needs at least one triangle"},
         BadMesh{"NotJson", "{vertices", "floor.mesh.json: [json.exception.parse_error"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -19,8 +19,8 @@ public:
     void Steps(int n) { Frames(n, Time::kFixedStep); }
     PhysicsWorld& physics() { return engine().service<PhysicsWorld>(); }
 
-    Object* Build(const std::string& name, const Vec3& position, const std::function<void(Object&)>& fill,
-                  Object* parent = nullptr) {
+    Object* Build(const std::string& name, const Vec3& position,
+                  const std::function<void(Object&)>& fill, Object* parent = nullptr) {
         Object* o = world().CreateObject(name, parent);
         o->SetActive(false);
         o->SetPosition(position);

@@ -33,13 +33,15 @@ TEST_P(DragTest, SlowsByTheSameFactorEveryStep) {
     EXPECT_NEAR(spin.y, 4, 1e-4) << "the turn lands in the first step, after that step's drag";
     const int n = 50;
     Steps(n - 1);
-    const double k = 1 / (1 + drag * Time::kFixedStep), ka = 1 / (1 + angularDrag * Time::kFixedStep);
+    const double k = 1 / (1 + drag * Time::kFixedStep),
+                 ka = 1 / (1 + angularDrag * Time::kFixedStep);
     EXPECT_NEAR(rb->velocity.x, 10 * std::pow(k, n), 1e-3 * 10);
     EXPECT_NEAR(rb->angularVelocity().y, 4 * std::pow(ka, n - 1), 1e-3 * 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragTest,
-                         ::testing::Values(DragCase{0, 0}, DragCase{0.05f, 0.05f}, DragCase{5, 1}, DragCase{6, 3}));
+                         ::testing::Values(DragCase{0, 0}, DragCase{0.05f, 0.05f}, DragCase{5, 1},
+                                           DragCase{6, 3}));
 
 struct PushCase {
     ForceMode mode;
@@ -121,11 +123,17 @@ TEST_F(RigidbodyTest, ASleepingBodyWakesWhenGivenASpeedOrPushed) {
 TEST_F(RigidbodyTest, CollidersOnChildrenAreTheBodysShape) {
     Floor();
     Object* body = Build("Body", {0, 3, 0}, [](Object& o) { AddBody(o); });
-    Build("Foot", {0, 2, 0}, [](Object& o) { AddBox(o, {1, 1, 1}); }, body);
+    Build(
+        "Foot", {0, 2, 0},
+        [](Object& o) {
+            AddBox(o, {1, 1, 1});
+        },
+        body);
     Steps(150);
     // It lands on its child's box, whose bottom is 1.5 below the body.
     EXPECT_NEAR(body->position().y, 1.5f, 0.03f);
-    EXPECT_EQ(body->Child(0)->GetComponent<BoxCollider>()->attachedRigidbody(), body->GetComponent<Rigidbody>());
+    EXPECT_EQ(body->Child(0)->GetComponent<BoxCollider>()->attachedRigidbody(),
+              body->GetComponent<Rigidbody>());
 }
 
 }  // namespace hs::testing

@@ -29,15 +29,26 @@ TEST_F(SightLineTest, OnlyFixedGeometryBlocksTheView) {
     } cases[] = {
         {"nothing", [] {}, 10},
         {"a wall", [&] { Wall(); }, 4 - 0.1f - SightKeeper::kRadius},
-        {"a ball", [&] { Ball("Ball", {0, 1, -4}, false); }, 10},
-        {"a trigger", [&] { Zone("Zone", {0, 1, -4}, {6, 4, 0.2f}); }, 10},
+        {"a ball",
+         [&] {
+             Ball("Ball", {0, 1, -4}, false);
+         },
+         10},
+        {"a trigger",
+         [&] {
+             Zone("Zone", {0, 1, -4}, {6, 4, 0.2f});
+         },
+         10},
     };
     for (const Case& c : cases) {
-        for (Object* root : std::vector<Object*>(world().roots().begin(), world().roots().end())) world().Destroy(root);
+        for (Object* root : std::vector<Object*>(world().roots().begin(), world().roots().end()))
+            world().Destroy(root);
         Steps(1);
         c.build();
         Steps(1);
-        EXPECT_NEAR(ClearDistance(engine(), target, wanted, SightKeeper::kRadius), c.expected, 0.02f) << c.what;
+        EXPECT_NEAR(ClearDistance(engine(), target, wanted, SightKeeper::kRadius), c.expected,
+                    0.02f)
+            << c.what;
     }
 }
 
@@ -51,7 +62,8 @@ TEST_F(SightLineTest, PullsInAtOnceAndEasesBackOut) {
 
     wall->SetActive(false);
     Steps(1);
-    EXPECT_NEAR(Back(sight.Place(engine(), target, wanted, 0.25f)), inFront + SightKeeper::kEaseOut * 0.25f, 0.02f);
+    EXPECT_NEAR(Back(sight.Place(engine(), target, wanted, 0.25f)),
+                inFront + SightKeeper::kEaseOut * 0.25f, 0.02f);
     for (int i = 0; i < 20; ++i) sight.Place(engine(), target, wanted, 0.25f);
     EXPECT_NEAR(Back(sight.Place(engine(), target, wanted, 0.25f)), 10, 1e-3f);
 

@@ -37,7 +37,8 @@ public:
 
 private:
     void Note(const char* kind, Object& other) {
-        g_log->push_back({engine().service<PhysicsWorld>().steps(), kind, object().name, other.name});
+        g_log->push_back(
+            {engine().service<PhysicsWorld>().steps(), kind, object().name, other.name});
     }
 };
 
@@ -71,8 +72,8 @@ protected:
         });
     }
     // What the trigger protocol says for a pair seen inside or not at each step.
-    static void Expect(std::vector<Event>& out, uint64_t step, bool was, bool now, const std::string& a,
-                       const std::string& b) {
+    static void Expect(std::vector<Event>& out, uint64_t step, bool was, bool now,
+                       const std::string& a, const std::string& b) {
         const char* kind = now ? (was ? "stay" : "enter") : (was ? "exit" : nullptr);
         if (!kind) return;
         out.push_back({step, kind, a, b});
@@ -90,7 +91,8 @@ struct CrossingCase {
     int steps;
 };
 
-class CrossingTest : public TriggerEventsTest, public ::testing::WithParamInterface<CrossingCase> {};
+class CrossingTest : public TriggerEventsTest,
+                     public ::testing::WithParamInterface<CrossingCase> {};
 
 TEST_P(CrossingTest, EntersOnceStaysEveryStepInsideAndExitsOnce) {
     const CrossingCase& c = GetParam();
@@ -119,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
     Movers, CrossingTest,
     ::testing::Values(
         CrossingCase{"FallingBall",
-                     [](TriggerEventsTest& t, auto&) { t.Ball("Mover", {0, 6, 0}); },
+                     [](TriggerEventsTest& t, auto&) {
+                         t.Ball("Mover", {0, 6, 0});
+                     },
                      [](const Object& m) { return std::abs(m.position().y) < 1.5f; }, 80},
         CrossingCase{"PushedBall",
                      [](TriggerEventsTest& t, auto& beforeStep) {
@@ -131,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TriggerEventsTest& t, auto& beforeStep) {
                          Object* ball = t.Ball("Mover", {-5.05f, 0, 0});
                          ball->GetComponent<Rigidbody>()->isKinematic = true;
-                         beforeStep = [ball] { ball->SetPosition(ball->position() + Vec3(0.1f, 0, 0)); };
+                         beforeStep = [ball] {
+                             ball->SetPosition(ball->position() + Vec3(0.1f, 0, 0));
+                         };
                      },
                      [](const Object& m) { return std::abs(m.position().x) < 2.5f; }, 100},
         CrossingCase{"CharacterMover",
@@ -166,7 +172,8 @@ TEST_P(SwitchOffTest, SendsAnExitAndOnAgainAFreshEnter) {
     c.toggle(*zone, *ball, false);
     Steps(3);
     std::vector<Event> expected;
-    for (auto& who : c.hearExit) expected.push_back({3, "exit", who, who == "Zone" ? "Ball" : "Zone"});
+    for (auto& who : c.hearExit)
+        expected.push_back({3, "exit", who, who == "Zone" ? "Ball" : "Zone"});
     EXPECT_EQ(log, expected) << "one exit, then nothing while switched off";
 
     log.clear();
@@ -182,15 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
     Switches, SwitchOffTest,
     ::testing::Values(
         SwitchCase{"ZoneColliderDisabled",
-                   [](Object& zone, Object&, bool on) { zone.GetComponent<BoxCollider>()->SetEnabled(on); },
+                   [](Object& zone, Object&, bool on) {
+                       zone.GetComponent<BoxCollider>()->SetEnabled(on);
+                   },
                    {"Zone", "Ball"}},
         // An inactive object hears nothing; the other side still learns it left.
-        SwitchCase{"ZoneDeactivated", [](Object& zone, Object&, bool on) { zone.SetActive(on); }, {"Ball"}},
-        SwitchCase{"BallDeactivated", [](Object&, Object& ball, bool on) { ball.SetActive(on); }, {"Zone"}},
+        SwitchCase{"ZoneDeactivated",
+                   [](Object& zone, Object&, bool on) { zone.SetActive(on); },
+                   {"Ball"}},
+        SwitchCase{"BallDeactivated",
+                   [](Object&, Object& ball, bool on) { ball.SetActive(on); },
+                   {"Zone"}},
         // Without its body the ball is a static collider, which a static zone ignores.
-        SwitchCase{"BallBodyDisabled",
-                   [](Object&, Object& ball, bool on) { ball.GetComponent<Rigidbody>()->SetEnabled(on); },
-                   {"Zone", "Ball"}}),
+        SwitchCase{
+            "BallBodyDisabled",
+            [](Object&, Object& ball, bool on) { ball.GetComponent<Rigidbody>()->SetEnabled(on); },
+            {"Zone", "Ball"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerEventsTest, DestroyingTheZoneEndsItsPairsWithNoOneToName) {
@@ -254,16 +268,19 @@ TEST_F(TriggerEventsTest, ALandingIsOneContactForEachObject) {
     Steps(150);  // falls for about half a second, then rests
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].kind, "contact");
-    EXPECT_EQ((std::pair{log[0].self, log[0].other}), (std::pair<std::string, std::string>{"Floor", "Ball"}));
-    EXPECT_EQ((std::pair{log[1].self, log[1].other}), (std::pair<std::string, std::string>{"Ball", "Floor"}));
-    EXPECT_NEAR(log[0].step * Time::kFixedStep, std::sqrt(2 * 1.5 / 9.81), 0.05) << "when it reaches the floor";
+    EXPECT_EQ((std::pair{log[0].self, log[0].other}),
+              (std::pair<std::string, std::string>{"Floor", "Ball"}));
+    EXPECT_EQ((std::pair{log[1].self, log[1].other}),
+              (std::pair<std::string, std::string>{"Ball", "Floor"}));
+    EXPECT_NEAR(log[0].step * Time::kFixedStep, std::sqrt(2 * 1.5 / 9.81), 0.05)
+        << "when it reaches the floor";
     EXPECT_NEAR(ball->position().y, 0.5f, 0.02f);
 }
 
 // Overlaps that concern no moving body, or a body and its own parts, report nothing.
 TEST_F(TriggerEventsTest, PairsWithNothingMovingOrOfOneBodyReportNothing) {
     Floor()->AddComponent<EventLog>();
-    LoggedZone();                                               // overlaps the floor
+    LoggedZone();                                                   // overlaps the floor
     Zone("Other", {1, 0, 0}, {2, 2, 2})->AddComponent<EventLog>();  // and the zone
     Object* body = Build("Body", {10, 5, 0}, [](Object& o) {
         AddBox(o, {1, 1, 1});
@@ -271,10 +288,13 @@ TEST_F(TriggerEventsTest, PairsWithNothingMovingOrOfOneBodyReportNothing) {
         o.AddComponent<EventLog>();
     });
     // A trigger on the body's child, overlapping the body itself.
-    Build("Sensor", {10, 5, 0}, [](Object& o) {
-        AddBox(o, {2, 2, 2}, true);
-        o.AddComponent<EventLog>();
-    }, body);
+    Build(
+        "Sensor", {10, 5, 0},
+        [](Object& o) {
+            AddBox(o, {2, 2, 2}, true);
+            o.AddComponent<EventLog>();
+        },
+        body);
     Steps(5);
     EXPECT_TRUE(log.empty());
 }

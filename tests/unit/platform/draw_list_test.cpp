@@ -18,7 +18,9 @@ glm::mat4 CameraViewProj() {
            glm::lookAtLH(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));
 }
 
-glm::mat4 At(Vec3 p, float scale = 1) { return glm::scale(glm::translate(glm::mat4(1), p), Vec3(scale)); }
+glm::mat4 At(Vec3 p, float scale = 1) {
+    return glm::scale(glm::translate(glm::mat4(1), p), Vec3(scale));
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ protected:
         std::vector<std::vector<float>> out;
         for (const Batch& b : list.batches()) {
             out.emplace_back();
-            for (uint32_t i = b.first; i < b.first + b.count; ++i) out.back().push_back(list.instances()[i].model[3].z);
+            for (uint32_t i = b.first; i < b.first + b.count; ++i)
+                out.back().push_back(list.instances()[i].model[3].z);
         }
         return out;
     }

@@ -70,8 +70,10 @@ TEST_F(EventSystemTest, APressReachesTheButtonOnlyWhenItMayBePressed) {
     };
     const Case cases[] = {
         {"plain button", [](Object*, Object*) {}, true},
-        {"not interactable", [](Object*, Object* b) { b->GetComponent<Button>()->interactable = false; }, false},
-        {"button disabled", [](Object*, Object* b) { b->GetComponent<Button>()->SetEnabled(false); }, false},
+        {"not interactable",
+         [](Object*, Object* b) { b->GetComponent<Button>()->interactable = false; }, false},
+        {"button disabled",
+         [](Object*, Object* b) { b->GetComponent<Button>()->SetEnabled(false); }, false},
         {"panel group refuses input",
          [](Object* c, Object*) { c->AddComponent<PanelGroup>()->interactable = false; }, false},
         {"panel group switched off has no say",
@@ -81,7 +83,8 @@ TEST_F(EventSystemTest, APressReachesTheButtonOnlyWhenItMayBePressed) {
              g->SetEnabled(false);
          },
          true},
-        {"canvas hidden", [](Object* c, Object*) { c->GetComponent<Canvas>()->SetEnabled(false); }, false},
+        {"canvas hidden", [](Object* c, Object*) { c->GetComponent<Canvas>()->SetEnabled(false); },
+         false},
     };
     for (const Case& c : cases) {
         Object* canvas = MakeCanvas("Canvas", 0);

@@ -45,7 +45,8 @@ TEST(FigurePoseTest, StatesAndFlagsChooseTheMotion) {
     };
     for (const Case& c : cases) {
         PoseChoice got = ChoosePose(c.view);
-        EXPECT_EQ(got, c.expected) << c.view.state << " walk " << c.view.walk << " run " << c.view.run;
+        EXPECT_EQ(got, c.expected)
+            << c.view.state << " walk " << c.view.walk << " run " << c.view.run;
     }
 }
 
@@ -67,7 +68,8 @@ TEST(FigurePoseTest, PosesMoveTheLimbsAsTheMotionSays) {
     // Every dance move differs from standing.
     for (int move = 0; move < 5; ++move) {
         Pose d = EvaluatePose({Motion::Dance, move}, 0.3f);
-        EXPECT_TRUE(d.spreadLeft > 10 || d.hipLeft != 0 || d.shoulderLeft != 0 || d.turn != 0) << move;
+        EXPECT_TRUE(d.spreadLeft > 10 || d.hipLeft != 0 || d.shoulderLeft != 0 || d.turn != 0)
+            << move;
     }
 }
 
@@ -87,18 +89,21 @@ TEST_F(FigureTest, AFigureWithoutAControllerStandsIdleUnlessToldAPose) {
 }
 
 TEST(PrimitivesTest, FacesPointOutwardsWithNormalsOfUnitLength) {
-    for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Plane}) {
+    for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder,
+                        Primitive::Plane}) {
         MeshData m = BuildPrimitive(p);
         ASSERT_FALSE(m.indices.empty());
         ASSERT_EQ(m.indices.size() % 3, 0u);
-        for (const MeshVertex& v : m.vertices) EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f) << int(p);
+        for (const MeshVertex& v : m.vertices)
+            EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f) << int(p);
         for (size_t i = 0; i < m.indices.size(); i += 3) {
             const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
                              &c = m.vertices[m.indices[i + 2]];
             Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
             if (glm::length(face) < 1e-7f) continue;  // the sphere's poles
             // The winding agrees with the normals: front faces are outside.
-            EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0) << int(p) << " triangle " << i / 3;
+            EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0)
+                << int(p) << " triangle " << i / 3;
         }
     }
 }

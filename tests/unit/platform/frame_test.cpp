@@ -114,8 +114,8 @@ TEST_F(FrameTest, StepsRunInFrameOrder) {
     std::vector<std::string> order;
     for (auto& e : g_events)  // first occurrences: a frame may hold two fixed steps
         if (std::find(order.begin(), order.end(), e) == order.end()) order.push_back(e);
-    std::vector<std::string> expected = {"a.FixedUpdate", "physics", "a.Update", "a.Sequence.after", "a.LateUpdate",
-                                         "render"};
+    std::vector<std::string> expected = {"a.FixedUpdate",    "physics",      "a.Update",
+                                         "a.Sequence.after", "a.LateUpdate", "render"};
     EXPECT_EQ(order, expected);
     engine().RemoveFixedStepSystem(&physics);
 }
@@ -148,7 +148,9 @@ TEST_F(FrameTest, StartRunsAfterTheEnablingCallReturns) {
     first->enableInStart = second;
     g_events.clear();
     Frames(1);
-    auto at = [&](const std::string& e) { return std::find(g_events.begin(), g_events.end(), e) - g_events.begin(); };
+    auto at = [&](const std::string& e) {
+        return std::find(g_events.begin(), g_events.end(), e) - g_events.begin();
+    };
     EXPECT_LT(at("first.Start.returns"), at("second.Start"));
     EXPECT_LT(at("second.Start"), at("first.Update"));
 }
@@ -170,7 +172,7 @@ struct WaitCase {
     const char* name;
     double speed;
     double seconds;
-    int frames;        // frames run after the wait began
+    int frames;  // frames run after the wait began
     int expectResumed;
 };
 
@@ -187,21 +189,22 @@ TEST_P(WaitTest, EndsOnTheFirstFrameThatCoversIt) {
     EXPECT_EQ(waiter->resumed, w.expectResumed) << w.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, WaitTest,
-                         ::testing::Values(WaitCase{"half a second, one frame short", 1, 0.5, 29, 0},
-                                           WaitCase{"half a second, exactly", 1, 0.5, 30, 1},
-                                           WaitCase{"shorter than a frame ends next frame", 1, 0.001, 1, 1},
-                                           WaitCase{"zero ends next frame, not at once", 1, 0, 0, 0},
-                                           WaitCase{"zero, next frame", 1, 0, 1, 1},
-                                           WaitCase{"game speed 0: nothing advances", 0, 0.5, 600, 0},
-                                           WaitCase{"half speed takes twice as long", 0.5, 0.5, 59, 0},
-                                           WaitCase{"half speed, exactly", 0.5, 0.5, 60, 1}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (auto& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Waits, WaitTest,
+    ::testing::Values(WaitCase{"half a second, one frame short", 1, 0.5, 29, 0},
+                      WaitCase{"half a second, exactly", 1, 0.5, 30, 1},
+                      WaitCase{"shorter than a frame ends next frame", 1, 0.001, 1, 1},
+                      WaitCase{"zero ends next frame, not at once", 1, 0, 0, 0},
+                      WaitCase{"zero, next frame", 1, 0, 1, 1},
+                      WaitCase{"game speed 0: nothing advances", 0, 0.5, 600, 0},
+                      WaitCase{"half speed takes twice as long", 0.5, 0.5, 59, 0},
+                      WaitCase{"half speed, exactly", 0.5, 0.5, 60, 1}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (auto& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
 
 TEST_F(FrameTest, SequenceStopsWhenObjectDeactivatedNotWhenComponentDisabled) {
     Object* o = world().CreateObject("w");
@@ -286,9 +289,10 @@ TEST_F(FrameTest, DestroyRunsLeavingStepsChildrenFirst) {
     Frames(1);
     std::vector<std::string> leaving;
     for (auto& e : g_events)
-        if (e.find("OnDisable") != std::string::npos || e.find("OnDestroy") != std::string::npos) leaving.push_back(e);
-    EXPECT_EQ(leaving, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable",
-                                                 "parent.OnDestroy"}));
+        if (e.find("OnDisable") != std::string::npos || e.find("OnDestroy") != std::string::npos)
+            leaving.push_back(e);
+    EXPECT_EQ(leaving, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy",
+                                                 "parent.OnDisable", "parent.OnDestroy"}));
 }
 
 TEST_F(FrameTest, ActivationRunsParentFirstAndInactiveChildrenWait) {
@@ -310,7 +314,8 @@ TEST_F(FrameTest, ActivationRunsParentFirstAndInactiveChildrenWait) {
 static int g_classWide = 0;
 
 TEST_F(FrameTest, PersistentObjectsAndClassWideValuesSurviveSceneChanges) {
-    WriteAsset("scenes/One.json", R"({"objects": [{"name": "A", "components": [{"class": "Probe"}]}]})");
+    WriteAsset("scenes/One.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Probe"}]}]})");
     WriteAsset("scenes/Two.json", R"({"objects": [{"name": "B"}]})");
     ASSERT_TRUE(engine().LoadSceneNow("One"));
     Object* keeper = world().CreateObject("Keeper");
@@ -339,7 +344,8 @@ TEST_F(FrameTest, UnknownSceneIsAnErrorAndTheSceneStays) {
 }
 
 TEST_F(FrameTest, BackgroundLoadReportsProgressThenSwaps) {
-    WriteAsset("scenes/Big.json", R"({"objects": [{"name": "Main"}], "include": ["parts/a.json", "parts/b.json"]})");
+    WriteAsset("scenes/Big.json",
+               R"({"objects": [{"name": "Main"}], "include": ["parts/a.json", "parts/b.json"]})");
     WriteAsset("parts/a.json", R"({"objects": [{"name": "PartA"}]})");
     WriteAsset("parts/b.json", R"({"objects": [{"name": "PartB"}]})");
     auto load = engine().LoadSceneAsync("Big");

@@ -46,11 +46,14 @@ TEST(BindingsTest, RefusesWhatItCannotUseNamingTheEntry) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"axes": {"Horizontal": {"positive": ["NoSuchKey"]}}})", "axes/Horizontal: unknown name \"NoSuchKey\""},
+        {R"({"axes": {"Horizontal": {"positive": ["NoSuchKey"]}}})",
+         "axes/Horizontal: unknown name \"NoSuchKey\""},
         {R"({"buttons": {"Jump": {"gamepad": ["z9"]}}})", "buttons/Jump: unknown name \"z9\""},
         {R"({"buttons": {"Jump": {"mouse": ["thumb"]}}})", "buttons/Jump: unknown name \"thumb\""},
-        {R"({"axes": {"Mouse X": {"mouse": "z"}}})", "axes/Mouse X: \"mouse\" must be \"x\" or \"y\""},
-        {R"({"axes": {"Horizontal": {"gamepad": "stick"}}})", "axes/Horizontal: \"gamepad\" must name"},
+        {R"({"axes": {"Mouse X": {"mouse": "z"}}})",
+         "axes/Mouse X: \"mouse\" must be \"x\" or \"y\""},
+        {R"({"axes": {"Horizontal": {"gamepad": "stick"}}})",
+         "axes/Horizontal: \"gamepad\" must name"},
         {R"({"levers": {}})", "unknown section \"levers\""},
     };
     for (const Case& c : cases) {
@@ -98,7 +101,7 @@ TEST_F(DevicesTest, DevicesAddUpOnTheSameNames) {
     mixer_->SetButton(InputMixer::kKeyboard, jump, true);
     mixer_->SetButton(InputMixer::kGamepad, jump, true);
     Frames(1);
-    EXPECT_FLOAT_EQ(in().GetAxis(h), 1);  // kept within -1 and 1
+    EXPECT_FLOAT_EQ(in().GetAxis(h), 1);                    // kept within -1 and 1
     mixer_->SetButton(InputMixer::kKeyboard, jump, false);  // still held by the pad
     mixer_->SetAxis(InputMixer::kKeyboard, h, -1);
     Frames(1);
@@ -113,15 +116,16 @@ TEST_F(DevicesTest, DevicesAddUpOnTheSameNames) {
 TEST_F(DevicesTest, KeysAndTheMouseAnswerTheirBindings) {
     Bindings b = Parsed(kControls);
     KeyboardMouse kb(*mixer_, b);
-    const Input::Id h = in().Axis("Horizontal"), mx = in().Axis("Mouse X"), jump = in().Button("Jump"),
-                    fire = in().Button("Fire1"), back = in().Key("Escape"), shift = in().Key("LeftShift");
+    const Input::Id h = in().Axis("Horizontal"), mx = in().Axis("Mouse X"),
+                    jump = in().Button("Jump"), fire = in().Button("Fire1"),
+                    back = in().Key("Escape"), shift = in().Key("LeftShift");
 
     kb.Handle(Key(SDLK_d, true));
     kb.Handle(Key(SDLK_LSHIFT, true));
     Frames(1);
     EXPECT_FLOAT_EQ(in().GetAxis(h), 1);
     EXPECT_TRUE(in().GetKeyDown(shift));  // raw keys answer their own names
-    kb.Handle(Key(SDLK_LEFT, true));       // both ways at once cancel out
+    kb.Handle(Key(SDLK_LEFT, true));      // both ways at once cancel out
     Frames(1);
     EXPECT_FLOAT_EQ(in().GetAxis(h), 0);
 
@@ -151,7 +155,7 @@ TEST_F(DevicesTest, KeysAndTheMouseAnswerTheirBindings) {
     Frames(1);
     EXPECT_TRUE(in().GetButton(fire));
     EXPECT_FLOAT_EQ(in().GetAxis(mx), 3);  // motion is not kept within -1 and 1
-    kb.BeginFrame();  // no motion since: back to rest
+    kb.BeginFrame();                       // no motion since: back to rest
     Frames(1);
     EXPECT_FLOAT_EQ(in().GetAxis(mx), 0);
 

@@ -1,8 +1,8 @@
 // The mini-map gathers the scene's markers at its start, inactive ones too,
 // after the ones authored in its own list.
+#include "platform/packages/minimap.h"
 #include "engine_fixture.h"
 #include "platform/core/world.h"
-#include "platform/packages/minimap.h"
 
 namespace hs {
 namespace {

@@ -42,7 +42,8 @@ TEST_F(PictureTest, ReadsPngsAndDescriptors) {
     EXPECT_EQ(lock->pattern, Picture::Pattern::Stripes);
     EXPECT_EQ(lock->label, "locked");
 
-    auto coin = Load("pictures/coin.picture.json", R"({"color": [1, 0.8, 0.2], "icon": "coins"})", error);
+    auto coin =
+        Load("pictures/coin.picture.json", R"({"color": [1, 0.8, 0.2], "icon": "coins"})", error);
     ASSERT_TRUE(coin) << error;
     EXPECT_EQ(coin->icon, "coins");
 }
@@ -64,7 +65,8 @@ TEST_F(PictureTest, RefusesBadFilesWithAReason) {
         {"bad/bright.picture.json", R"({"color": [2, 0, 0]})", "within 0 and 1"},
         {"bad/pattern.picture.json", R"({"pattern": "dots"})", "\"pattern\" must be"},
         {"bad/label.picture.json", R"({"label": 3})", "\"label\" must be a text"},
-        {"bad/icon.picture.json", R"({"icon": "unicorn"})", "\"icon\" must name one of the skin's icons"},
+        {"bad/icon.picture.json", R"({"icon": "unicorn"})",
+         "\"icon\" must name one of the skin's icons"},
         {"bad/typo.picture.json", R"({"colour": [1, 1, 1]})", "unknown key \"colour\""},
         {"bad/picture.jpg", "\xff\xd8\xff", "a .png file or a .picture.json"},
     };

@@ -72,7 +72,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesTemplatesAndIncludes) {
            "set": {":Holder.count": 9}}
         ],
         "include": ["zones/later.json"]})");
-    WriteAsset("zones/later.json", R"({"objects": [{"name": "Later", "components": [{"class": "Holder"}]},
+    WriteAsset("zones/later.json",
+               R"({"objects": [{"name": "Later", "components": [{"class": "Holder"}]},
         {"name": "Added", "parent": "/Root", "components": [{"class": "Holder", "fields": {"target": {"ref": "/Root/Added"}}}]}]})");
     ASSERT_TRUE(engine().LoadSceneNow("Good"));
 
@@ -135,7 +136,7 @@ struct BadScene {
     const char* scene;      // the text of scenes/Bad.json
     const char* extraPath;  // another file, if any
     const char* extraText;
-    const char* file;       // expected in the error
+    const char* file;  // expected in the error
     const char* position;
     const char* reason;
 };
@@ -161,48 +162,53 @@ TEST_P(BadSceneTest, IsRefusedAndNothingStays) {
 }
 
 static const BadScene kBadScenes[] = {
-    {"syntax_error", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", nullptr, nullptr, "scenes/Bad.json", "line 2",
-     "syntax error"},
-    {"unknown_class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})", nullptr, nullptr,
-     "scenes/Bad.json", "/objects/0/components/0/class", "unknown class \"Nope\""},
-    {"unknown_field", R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"cnt": 1}}]}]})",
+    {"syntax_error", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", nullptr, nullptr,
+     "scenes/Bad.json", "line 2", "syntax error"},
+    {"unknown_class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})", nullptr,
+     nullptr, "scenes/Bad.json", "/objects/0/components/0/class", "unknown class \"Nope\""},
+    {"unknown_field",
+     R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"cnt": 1}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/objects/0/components/0/fields/cnt", "no field \"cnt\""},
-    {"wrong_type", R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"count": "3"}}]}]})",
+    {"wrong_type",
+     R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"count": "3"}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/fields/count", "expected an integer, got text"},
-    {"fraction_for_integer", R"({"objects": [{"components": [{"class": "Holder", "fields": {"count": 1.5}}]}]})",
-     nullptr, nullptr, "scenes/Bad.json", "/fields/count", "expected an integer"},
+    {"fraction_for_integer",
+     R"({"objects": [{"components": [{"class": "Holder", "fields": {"count": 1.5}}]}]})", nullptr,
+     nullptr, "scenes/Bad.json", "/fields/count", "expected an integer"},
     {"wrong_record_field",
-     R"({"objects": [{"components": [{"class": "Holder", "fields": {"slots": [{"lable": "x"}]}}]}]})", nullptr,
-     nullptr, "scenes/Bad.json", "/fields/slots", "unknown field \"lable\""},
+     R"({"objects": [{"components": [{"class": "Holder", "fields": {"slots": [{"lable": "x"}]}}]}]})",
+     nullptr, nullptr, "scenes/Bad.json", "/fields/slots", "unknown field \"lable\""},
     {"reference_to_nothing",
-     R"({"objects": [{"components": [{"class": "Holder", "fields": {"target": {"ref": "/Ghost"}}}]}]})", nullptr,
-     nullptr, "scenes/Bad.json", "/fields/target", "reference to nothing"},
+     R"({"objects": [{"components": [{"class": "Holder", "fields": {"target": {"ref": "/Ghost"}}}]}]})",
+     nullptr, nullptr, "scenes/Bad.json", "/fields/target", "reference to nothing"},
     {"component_reference_to_nothing",
      R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"other": {"ref": "/A:Probe"}}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/fields/other", "/A"},
     {"missing_asset",
      R"({"objects": [{"components": [{"class": "Holder", "fields": {"clip": {"asset": "sounds/none.json"}}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/fields/clip", "missing asset \"sounds/none.json\""},
-    {"include_cycle", R"({"include": ["zones/a.json"]})", "zones/a.json", R"({"include": ["scenes/Bad.json"]})",
-     "zones/a.json", "/include/0", "include cycle"},
-    {"broken_include", R"({"objects": [{"name": "A"}], "include": ["zones/b.json"]})", "zones/b.json",
-     R"({"objects": [{"name": 5}]})", "zones/b.json", "/objects/0/name", "must be a text"},
-    {"missing_include", R"({"include": ["zones/none.json"]})", nullptr, nullptr, "scenes/Bad.json", "/include/0",
-     "cannot read"},
+    {"include_cycle", R"({"include": ["zones/a.json"]})", "zones/a.json",
+     R"({"include": ["scenes/Bad.json"]})", "zones/a.json", "/include/0", "include cycle"},
+    {"broken_include", R"({"objects": [{"name": "A"}], "include": ["zones/b.json"]})",
+     "zones/b.json", R"({"objects": [{"name": 5}]})", "zones/b.json", "/objects/0/name",
+     "must be a text"},
+    {"missing_include", R"({"include": ["zones/none.json"]})", nullptr, nullptr, "scenes/Bad.json",
+     "/include/0", "cannot read"},
     {"binding_to_unknown_operation",
      R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"onPress": [{"target": {"ref": "/A:Holder"}, "call": "Jump"}]}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/fields/onPress", "no operation \"Jump\""},
     {"binding_with_wrong_argument",
      R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"onPress": [{"target": {"ref": "/A:Holder"}, "call": "Bump", "arg": "x"}]}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/fields/onPress", "argument of \"Bump\""},
-    {"unknown_key", R"({"objects": [{"name": "A", "colour": 1}]})", nullptr, nullptr, "scenes/Bad.json",
-     "/objects/0/colour", "unknown key"},
+    {"unknown_key", R"({"objects": [{"name": "A", "colour": 1}]})", nullptr, nullptr,
+     "scenes/Bad.json", "/objects/0/colour", "unknown key"},
     {"parent_to_nothing", R"({"objects": [{"name": "A", "parent": "/Nowhere"}]})", nullptr, nullptr,
      "scenes/Bad.json", "/objects/0/parent", "no object \"/Nowhere\""},
-    {"nested_parent", R"({"objects": [{"name": "A", "children": [{"name": "B", "parent": "/A"}]}]})", nullptr,
+    {"nested_parent",
+     R"({"objects": [{"name": "A", "children": [{"name": "B", "parent": "/A"}]}]})", nullptr,
      nullptr, "scenes/Bad.json", "/objects/0/children/0/parent", "top-level"},
-    {"bad_vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", nullptr, nullptr, "scenes/Bad.json",
-     "/objects/0/position", "three numbers"},
+    {"bad_vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", nullptr, nullptr,
+     "scenes/Bad.json", "/objects/0/position", "three numbers"},
     {"list_of_levels_too_short",
      R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Holder", "fields": {"perLevel": [1, 2]}}]}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/objects/0/children/0/components/0/fields/perLevel",

@@ -60,7 +60,8 @@ TEST(ShadowCascadesTest, EachCoversItsSliceOfTheView) {
                     }
         }
         if (c.count == 2) {
-            EXPECT_LT(cascades[0].texel, cascades[1].texel / 2) << c.what << ": the near one is sharper";
+            EXPECT_LT(cascades[0].texel, cascades[1].texel / 2)
+                << c.what << ": the near one is sharper";
         }
     }
 }

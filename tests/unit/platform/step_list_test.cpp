@@ -41,12 +41,15 @@ struct MidStepCase {
 
 const MidStepCase kCases[] = {
     {"nothing_changes", [](World&, const Steppers&) {}, {"a", "b", "c"}},
-    {"a_switches_off_c", [](World&, const Steppers& s) { s[0]->onUpdate = [c = s[2]] { c->SetEnabled(false); }; },
+    {"a_switches_off_c",
+     [](World&, const Steppers& s) { s[0]->onUpdate = [c = s[2]] { c->SetEnabled(false); }; },
      {"a", "b"}},
-    {"a_switches_off_itself", [](World&, const Steppers& s) { s[0]->onUpdate = [a = s[0]] { a->SetEnabled(false); }; },
+    {"a_switches_off_itself",
+     [](World&, const Steppers& s) { s[0]->onUpdate = [a = s[0]] { a->SetEnabled(false); }; },
      {"a", "b", "c"}},
     {"b_switches_off_a_after_its_turn",
-     [](World&, const Steppers& s) { s[1]->onUpdate = [a = s[0]] { a->SetEnabled(false); }; }, {"a", "b", "c"}},
+     [](World&, const Steppers& s) { s[1]->onUpdate = [a = s[0]] { a->SetEnabled(false); }; },
+     {"a", "b", "c"}},
     {"a_switches_c_back_on",
      [](World&, const Steppers& s) {
          s[2]->SetEnabled(false);
@@ -76,7 +79,10 @@ const MidStepCase kCases[] = {
      },
      {"a"}},
     // Destroyed objects step on until the end of the frame.
-    {"a_destroys_b", [](World& w, const Steppers& s) { s[0]->onUpdate = [&w, b = s[1]] { w.Destroy(&b->object()); }; },
+    {"a_destroys_b",
+     [](World& w, const Steppers& s) {
+         s[0]->onUpdate = [&w, b = s[1]] { w.Destroy(&b->object()); };
+     },
      {"a", "b", "c"}},
 };
 
@@ -95,7 +101,9 @@ protected:
         g_updates.clear();
         return s;
     }
-    int Count(const std::string& label) const { return int(std::count(g_updates.begin(), g_updates.end(), label)); }
+    int Count(const std::string& label) const {
+        return int(std::count(g_updates.begin(), g_updates.end(), label));
+    }
 };
 
 TEST_P(StepListTest, ChangesDuringTheStepCountAtEachTurn) {

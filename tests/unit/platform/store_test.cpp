@@ -267,13 +267,15 @@ const Damage kDamages[] = {
     {"RandomBytes", [](const fs::path& db) { WriteBytes(db, RandomBytes(8192)); }},
     {"OtherTables",
      [](const fs::path& db) {
-         ASSERT_TRUE(RunSql(db, "CREATE TABLE scores(name TEXT, points INT);"
-                                "INSERT INTO scores VALUES('ann', 3);"));
+         ASSERT_TRUE(RunSql(db,
+                            "CREATE TABLE scores(name TEXT, points INT);"
+                            "INSERT INTO scores VALUES('ann', 3);"));
      }},
     {"PrefsWithOtherColumns",
      [](const fs::path& db) {
-         ASSERT_TRUE(RunSql(db, "CREATE TABLE prefs(key TEXT, data BLOB);"
-                                "INSERT INTO prefs VALUES('coins', x'00');"));
+         ASSERT_TRUE(RunSql(db,
+                            "CREATE TABLE prefs(key TEXT, data BLOB);"
+                            "INSERT INTO prefs VALUES('coins', x'00');"));
      }},
     // Page 1 (header and schema) stays intact in the next two, so only the
     // integrity check sees the damage: here as an error, then as a report.
@@ -412,7 +414,8 @@ TEST_P(UnusableLocationTest, FallsBackToMemory) {
     const bool had_file = fs::exists(path);
     const std::string before = had_file ? ReadBytes(path) : "";
 
-    auto store = Open(path, GetParam().readOnly ? ReadOnlyFolder(path.parent_path()) : StoreFileOps{});
+    auto store =
+        Open(path, GetParam().readOnly ? ReadOnlyFolder(path.parent_path()) : StoreFileOps{});
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->IsInMemory());
     ASSERT_FALSE(log_.empty());
@@ -434,7 +437,8 @@ protected:
         }
     }
     void TearDown() override {
-        for (const auto& [name, value] : saved_) Set(name.c_str(), value ? value->c_str() : nullptr);
+        for (const auto& [name, value] : saved_)
+            Set(name.c_str(), value ? value->c_str() : nullptr);
     }
     static void Set(const char* name, const char* value) {
         if (value)

@@ -24,8 +24,8 @@ Vec3 FreshPosition(const Object& o) {
     return FreshPosition(p) + FreshRotation(p) * (p.localScale() * o.localPosition());
 }
 glm::mat4 FreshMatrix(const Object& o) {
-    glm::mat4 local = glm::translate(glm::mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
-                      glm::scale(glm::mat4(1), o.localScale());
+    glm::mat4 local = glm::translate(glm::mat4(1), o.localPosition()) *
+                      glm::mat4_cast(o.localRotation()) * glm::scale(glm::mat4(1), o.localScale());
     return o.parent() ? FreshMatrix(*o.parent()) * local : local;
 }
 
@@ -38,7 +38,8 @@ class TransformCacheTest : public EngineFixture {};
 // parts not.
 TEST_F(TransformCacheTest, ReadingsMatchAFreshWalkAfterAnyMoves) {
     std::vector<Object*> objects{world().CreateObject("Root")};
-    for (int i = 1; i < 7; ++i) objects.push_back(world().CreateObject("O" + std::to_string(i), objects[(i - 1) / 2]));
+    for (int i = 1; i < 7; ++i)
+        objects.push_back(world().CreateObject("O" + std::to_string(i), objects[(i - 1) / 2]));
     std::mt19937 rng(19);
     std::uniform_real_distribution<float> value(-3, 3), angle(-180, 180), scale(0.5f, 2);
     auto pick = [&] { return objects[rng() % objects.size()]; };
@@ -52,20 +53,35 @@ TEST_F(TransformCacheTest, ReadingsMatchAFreshWalkAfterAnyMoves) {
     for (int step = 0; step < 2000; ++step) {
         Object* o = pick();
         switch (rng() % 8) {
-            case 0: o->SetLocalPosition({value(rng), value(rng), value(rng)}); break;
-            case 1: o->SetLocalRotation(QuatFromEuler({angle(rng), angle(rng), angle(rng)})); break;
-            case 2: o->SetLocalScale({scale(rng), scale(rng), scale(rng)}); break;
-            case 3: o->SetPosition({value(rng), value(rng), value(rng)}); break;
-            case 4: o->SetEulerAngles({angle(rng), angle(rng), angle(rng)}); break;
-            case 5: o->SetParent(rng() % 4 == 0 ? nullptr : pick(), rng() % 2 == 0); break;  // cycles are refused
+            case 0:
+                o->SetLocalPosition({value(rng), value(rng), value(rng)});
+                break;
+            case 1:
+                o->SetLocalRotation(QuatFromEuler({angle(rng), angle(rng), angle(rng)}));
+                break;
+            case 2:
+                o->SetLocalScale({scale(rng), scale(rng), scale(rng)});
+                break;
+            case 3:
+                o->SetPosition({value(rng), value(rng), value(rng)});
+                break;
+            case 4:
+                o->SetEulerAngles({angle(rng), angle(rng), angle(rng)});
+                break;
+            case 5:
+                o->SetParent(rng() % 4 == 0 ? nullptr : pick(), rng() % 2 == 0);
+                break;  // cycles are refused
             default: {
-                const size_t i = size_t(std::find(objects.begin(), objects.end(), o) - objects.begin());
+                const size_t i =
+                    size_t(std::find(objects.begin(), objects.end(), o) - objects.begin());
                 ASSERT_EQ(o->position(), FreshPosition(*o)) << "step " << step;
                 ASSERT_EQ(o->rotation(), FreshRotation(*o)) << "step " << step;
                 ASSERT_EQ(o->worldMatrix(), FreshMatrix(*o)) << "step " << step;
                 if (seen[i].moves == o->moveCount()) {
-                    ASSERT_EQ(o->position(), seen[i].position) << "moved without a new count, step " << step;
-                    ASSERT_EQ(o->rotation(), seen[i].rotation) << "turned without a new count, step " << step;
+                    ASSERT_EQ(o->position(), seen[i].position)
+                        << "moved without a new count, step " << step;
+                    ASSERT_EQ(o->rotation(), seen[i].rotation)
+                        << "turned without a new count, step " << step;
                 }
                 seen[i] = {o->moveCount(), o->position(), o->rotation()};
             }

@@ -59,7 +59,8 @@ protected:
     }
     static int Clicks(Object* o) { return o->GetComponent<FocusProbe>()->clicks; }
 
-    Object *canvas = nullptr, *left = nullptr, *middle = nullptr, *right = nullptr, *close = nullptr;
+    Object *canvas = nullptr, *left = nullptr, *middle = nullptr, *right = nullptr,
+           *close = nullptr;
     UiLayout layout;
     UiFocus focus;
 };
@@ -71,9 +72,8 @@ TEST_F(UiFocusTest, ArrowsAndTabMoveItAndReturnPresses) {
         Object** then;
     } steps[] = {
         {Nav::kRight, &right}, {Nav::kRight, &right},  // nothing further right
-        {Nav::kDown, &close},  {Nav::kUp, &middle},   {Nav::kLeft, &left},
-        {Nav::kNext, &middle}, {Nav::kNext, &right},  {Nav::kNext, &close},
-        {Nav::kNext, &left},   {Nav::kPrevious, &close},
+        {Nav::kDown, &close},  {Nav::kUp, &middle},   {Nav::kLeft, &left}, {Nav::kNext, &middle},
+        {Nav::kNext, &right},  {Nav::kNext, &close},  {Nav::kNext, &left}, {Nav::kPrevious, &close},
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(Go(s.nav));

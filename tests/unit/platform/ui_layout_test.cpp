@@ -31,12 +31,39 @@ TEST(UiRectTest, PlacesByAnchorsPivotAndScale) {
     };
     const Rect parent{0, 0, 1280, 720};
     const Case cases[] = {
-        {"centred box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, 1, {540, 310, 200, 100}},
+        {"centred box",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         1,
+         {540, 310, 200, 100}},
         {"fills parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 1, {0, 0, 1280, 720}},
-        {"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, 1, {20, 20, 1240, 680}},
-        {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, 1, {1170, 660, 100, 50}},
+        {"stretch with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, -40},
+         1,
+         {20, 20, 1240, 680}},
+        {"top right corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {100, 50},
+         1,
+         {1170, 660, 100, 50}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 80}, 1, {0, 0, 1280, 80}},
-        {"sizes and offsets scale", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {200, 100}, 2,
+        {"sizes and offsets scale",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 0},
+         {200, 100},
+         2,
          {460, 260, 400, 200}},
     };
     for (const Case& c : cases) {
@@ -55,7 +82,8 @@ TEST(TextWrapTest, BreaksAtSpacesNewlinesAndInsideLongWords) {
     auto measure = [](std::string_view t, float) { return float(t.size()); };  // one pixel a byte
     EXPECT_EQ(WrapText("aaa bbb ccc", 7, 1, measure), (std::vector<std::string>{"aaa bbb", "ccc"}));
     EXPECT_EQ(WrapText("one\ntwo", 100, 1, measure), (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(WrapText("abcdefghij", 4, 1, measure), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+    EXPECT_EQ(WrapText("abcdefghij", 4, 1, measure),
+              (std::vector<std::string>{"abcd", "efgh", "ij"}));
     EXPECT_EQ(WrapText("", 10, 1, measure), (std::vector<std::string>{""}));
 }
 
@@ -213,7 +241,8 @@ TEST_F(UiLayoutTest, ManyWidgetsWithoutRectanglesFormAGridOnScreen) {
         EXPECT_GE(r.y, 0) << i;
         EXPECT_LE(r.x + r.w, 1280) << i;
         EXPECT_LE(r.y + r.h, 720) << i;
-        for (size_t k = 0; k < i; ++k) EXPECT_FALSE(Overlap(r, Node(buttons[k]).rect)) << i << " and " << k;
+        for (size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(Overlap(r, Node(buttons[k]).rect)) << i << " and " << k;
     }
 }
 

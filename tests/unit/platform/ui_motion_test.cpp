@@ -113,9 +113,9 @@ TEST(SkinTest, CaptionsPickTheirIconAndColour) {
         Vec3 colour;
     };
     const Case cases[] = {
-        {"Play", "play", skin::kGo},           {"Next level", "next", skin::kGo},
-        {"Back", "back", skin::kQuiet},        {"RESET", "restart", skin::kDanger},
-        {"Pause", "pause", skin::kPrimary},    {"More Games", "", skin::kPrimary},
+        {"Play", "play", skin::kGo},        {"Next level", "next", skin::kGo},
+        {"Back", "back", skin::kQuiet},     {"RESET", "restart", skin::kDanger},
+        {"Pause", "pause", skin::kPrimary}, {"More Games", "", skin::kPrimary},
         {"", "", skin::kPrimary},
     };
     for (const Case& c : cases) {

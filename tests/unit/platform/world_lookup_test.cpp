@@ -79,24 +79,33 @@ TEST_F(WorldLookupTest, ListsFollowTheSceneAsItChanges) {
     struct Case {
         const char* what;
         std::function<void()> change;
-        const char* active;    // FindAll, active objects only
-        const char* all;       // FindAll, inactive too
-        const char* first;     // FindObjectOfType
-        const char* tagged;    // FindWithTag, active only
-        const char* tagsAll;   // FindWithTag, inactive too
-        const char* live;      // ForEachLive: enabled and active
+        const char* active;   // FindAll, active objects only
+        const char* all;      // FindAll, inactive too
+        const char* first;    // FindObjectOfType
+        const char* tagged;   // FindWithTag, active only
+        const char* tagsAll;  // FindWithTag, inactive too
+        const char* live;     // ForEachLive: enabled and active
     };
     const Case cases[] = {
         {"as made", [] {}, "abc", "abc", "a", "AC", "AC", "abc"},
         {"parent deactivated", [&] { a_->SetActive(false); }, "c", "abc", "c", "C", "AC", "c"},
         {"parent back", [&] { a_->SetActive(true); }, "abc", "abc", "a", "AC", "AC", "abc"},
-        {"child moved to the end", [&] { b_->SetParent(c_); }, "acb", "acb", "a", "AC", "AC", "abc"},
-        {"a disabled component still counts", [&] { a_->GetComponent<Marker>()->SetEnabled(false); }, "acb", "acb",
-         "a", "AC", "AC", "bc"},
-        {"tag changed", [&] { a_->SetTag("U"); b_->SetTag("T"); }, "acb", "acb", "a", "CB", "CB", "bc"},
-        {"component destroyed", [&] { world().Destroy(a_->GetComponent<Marker>()); }, "cb", "cb", "c", "CB", "CB", "bc"},
+        {"child moved to the end", [&] { b_->SetParent(c_); }, "acb", "acb", "a", "AC", "AC",
+         "abc"},
+        {"a disabled component still counts",
+         [&] { a_->GetComponent<Marker>()->SetEnabled(false); }, "acb", "acb", "a", "AC", "AC",
+         "bc"},
+        {"tag changed",
+         [&] {
+             a_->SetTag("U");
+             b_->SetTag("T");
+         },
+         "acb", "acb", "a", "CB", "CB", "bc"},
+        {"component destroyed", [&] { world().Destroy(a_->GetComponent<Marker>()); }, "cb", "cb",
+         "c", "CB", "CB", "bc"},
         {"subtree destroyed", [&] { world().Destroy(c_); }, "", "", "-", "", "", ""},
-        {"added to a new object", [&] { Add<Marker>(world().CreateObject("D"), "d"); }, "d", "d", "d", "", "", "d"},
+        {"added to a new object", [&] { Add<Marker>(world().CreateObject("D"), "d"); }, "d", "d",
+         "d", "", "", "d"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -54,7 +54,12 @@ TEST_P(CarExitTest, PicksTheFirstFreeSpot) {
         AddBox(o, {1.8f, 1.2f, 4});
     });
     // On the car's left: 1.6 m out towards +z, the car being turned.
-    Object* door = Build("DoorZone", {0, 1.35f, 1.6f}, [&](Object& o) { AddBox(o, {1.4f, 2, 3}, true); }, car);
+    Object* door = Build(
+        "DoorZone", {0, 1.35f, 1.6f},
+        [&](Object& o) {
+            AddBox(o, {1.4f, 2, 3}, true);
+        },
+        car);
     Steps(1);
 
     std::optional<CarExit> exit = FindCarExit(engine(), *car, *door);

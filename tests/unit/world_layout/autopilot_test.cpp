@@ -8,9 +8,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "../app/run_script_text.h"
 #include "../physics/physics_fixture.h"
 #include "app/scenario/runner.h"
-#include "../app/run_script_text.h"
 #include "platform/core/registry.h"
 #include "platform/nav/nav_surface.h"
 #include "platform/nav/nav_surface_source.h"
@@ -23,13 +23,14 @@ namespace hs::testing {
 // Notes where its object has been and how fast it went, every frame.
 class TrackRecorder : public Component {
     HS_COMPONENT(TrackRecorder)
-  public:
+public:
     std::vector<Vec3> points;
     float topSpeed = 0;
     void LateUpdate() override {
         Vec3 p = object().position();
         float dt = engine().time().deltaTime();
-        if (!points.empty() && dt > 0) topSpeed = std::max(topSpeed, glm::distance(p, points.back()) / dt);
+        if (!points.empty() && dt > 0)
+            topSpeed = std::max(topSpeed, glm::distance(p, points.back()) / dt);
         points.push_back(p);
     }
 };
@@ -39,7 +40,7 @@ HS_REGISTER(TrackRecorder, Component) {}
 // and gives the steering back a few frames later, as a walk-through door does.
 class Carrier : public Component {
     HS_COMPONENT(Carrier)
-  public:
+public:
     int atFrame = 0;
     int forFrames = 0;
     Vec3 to{0};
@@ -53,7 +54,7 @@ class Carrier : public Component {
         ++frame_;
     }
 
-  private:
+private:
     int frame_ = 0;
 };
 HS_REGISTER(Carrier, Component) {}
@@ -66,7 +67,7 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 class AutopilotTest : public PhysicsFixture {
-  protected:
+protected:
     // Runs `text` and returns the failures reported, one per line.
     std::vector<std::string> Run(const std::string& text, double dt = 1.0 / 60) {
         return RunScriptText(engine(), text, out_, dt);
@@ -94,7 +95,7 @@ class AutopilotTest : public PhysicsFixture {
 // and a player on foot south of it who moves without physics: nothing would
 // stop it walking straight through the wall, so only the path keeps it out.
 class WalkToTest : public AutopilotTest {
-  protected:
+protected:
     void SetUp() override {
         AutopilotTest::SetUp();
         NavBox("Floor", {0, -0.5f, 0}, {30, 1, 30}, true);
@@ -121,8 +122,10 @@ class WalkToCameraTest : public WalkToTest, public ::testing::WithParamInterface
 TEST_P(WalkToCameraTest, WalksRoundTheWallWhereverTheCameraLooks) {
     camera->SetEulerAngles({20, GetParam(), 0});
     EXPECT_THAT(Run("frames 1\nwalkto /North within 0.8\nframes 1\n"), IsEmpty());
-    EXPECT_LE(glm::distance(glm::vec2(player->position().x, player->position().z), glm::vec2(0, 6)), 0.8f);
-    for (const Vec3& p : track->points) ASSERT_FALSE(InWall(p)) << "walked into the wall at " << p.x << ", " << p.z;
+    EXPECT_LE(glm::distance(glm::vec2(player->position().x, player->position().z), glm::vec2(0, 6)),
+              0.8f);
+    for (const Vec3& p : track->points)
+        ASSERT_FALSE(InWall(p)) << "walked into the wall at " << p.x << ", " << p.z;
     EXPECT_EQ(Axis("Horizontal"), 0) << "the stick is let go on arrival";
     EXPECT_EQ(Axis("Vertical"), 0);
 }
@@ -153,14 +156,17 @@ TEST_F(WalkToTest, HeadsStraightOnFromWhereverItWasCarriedWhileItHadNoSteering) 
     size_t resumed = size_t(carrier->atFrame + carrier->forFrames);
     ASSERT_GT(track->points.size(), resumed);
     for (size_t i = resumed + 1; i < track->points.size(); ++i)
-        ASSERT_LE(left(i), left(i - 1) + 1e-3f) << "walked away from the target at frame " << i << ", "
-                                                << track->points[i].x << ", " << track->points[i].z;
+        ASSERT_LE(left(i), left(i - 1) + 1e-3f)
+            << "walked away from the target at frame " << i << ", " << track->points[i].x << ", "
+            << track->points[i].z;
 }
 
 TEST_F(WalkToTest, FailsWithWhereThePlayerGotToWhenTimeRunsOut) {
     auto failures = Run("frames 1\nwalkto /North within 0.5 timeout 1\nframes 1\n");
     ASSERT_THAT(failures, SizeIs(1));
-    EXPECT_THAT(failures[0], HasSubstr("t.scn:2: expected walkto /North within 0.5 m in 1 s, got /Father still "));
+    EXPECT_THAT(
+        failures[0],
+        HasSubstr("t.scn:2: expected walkto /North within 0.5 m in 1 s, got /Father still "));
     EXPECT_THAT(failures[0], HasSubstr(" m away at ("));
     EXPECT_EQ(Axis("Vertical"), 0) << "the stick is let go after a failure too";
     EXPECT_EQ(Axis("Horizontal"), 0);
@@ -169,7 +175,8 @@ TEST_F(WalkToTest, FailsWithWhereThePlayerGotToWhenTimeRunsOut) {
 TEST_F(WalkToTest, FailsWhenThereIsNoPlayerOnFoot) {
     player->SetActive(false);
     EXPECT_THAT(Run("walkto /North timeout 1\n"),
-                ElementsAre(HasSubstr("no player on foot (an active object tagged Player with a BasicBehaviour)")));
+                ElementsAre(HasSubstr(
+                    "no player on foot (an active object tagged Player with a BasicBehaviour)")));
     player->SetActive(true);
     player->SetTag("Untagged");
     EXPECT_THAT(Run("walkto /North timeout 1\n"), ElementsAre(HasSubstr("no player on foot")));
@@ -180,17 +187,18 @@ TEST_F(WalkToTest, RefusesMalformedLines) {
         const char* line;
         const char* error;
     };
-    for (const Case& c : {Case{"walkto /North within 0", "expected a distance in metres above 0, got 0"},
-                          Case{"walkto /North timeout -2", "expected a number of seconds above 0, got -2"},
-                          Case{"walkto /North slowly", "expected within, timeout or sprint, got slowly"},
-                          Case{"driveto /North sprint", "expected within, timeout or the end, got sprint"}})
+    for (const Case& c :
+         {Case{"walkto /North within 0", "expected a distance in metres above 0, got 0"},
+          Case{"walkto /North timeout -2", "expected a number of seconds above 0, got -2"},
+          Case{"walkto /North slowly", "expected within, timeout or sprint, got slowly"},
+          Case{"driveto /North sprint", "expected within, timeout or the end, got sprint"}})
         EXPECT_THAT(ParseErrors(c.line), ElementsAre(HasSubstr(c.error))) << c.line;
 }
 
 // An L of two roads on a solid floor: east along z = 0 from x -40 to 40 and
 // north along x = 40 from z -4 to 60, and the player's car at the west end.
 class DriveToTest : public AutopilotTest {
-  protected:
+protected:
     void SetUp() override {
         AutopilotTest::SetUp();
         Floor({140, 1, 140});
@@ -216,7 +224,8 @@ class DriveToTest : public AutopilotTest {
 TEST_F(DriveToTest, DrivesAlongTheRoadsRoundTheCornerAndStops) {
     Marker("Far", {40, 0, 55});
     EXPECT_THAT(Run("driveto /Far within 4 timeout 60\nframes 1\n", Time::kFixedStep), IsEmpty());
-    EXPECT_LE(glm::distance(glm::vec2(car->position().x, car->position().z), glm::vec2(40, 55)), 6.0f);
+    EXPECT_LE(glm::distance(glm::vec2(car->position().x, car->position().z), glm::vec2(40, 55)),
+              6.0f);
     EXPECT_LT(glm::length(car->GetComponent<Rigidbody>()->velocity), 1.0f) << "braked to a stop";
     EXPECT_EQ(Axis("Vertical"), 0);
 }
@@ -226,10 +235,12 @@ TEST_F(DriveToTest, FailsPlainlyWithoutACarOrRoads) {
     world().FindByPath("/East")->SetTag("Untagged");
     world().FindByPath("/North")->SetTag("Untagged");
     EXPECT_THAT(Run("driveto /Far timeout 1\n", Time::kFixedStep),
-                ElementsAre(HasSubstr("no roads (objects tagged Road with a NavSurfaceSource) to drive on")));
+                ElementsAre(HasSubstr(
+                    "no roads (objects tagged Road with a NavSurfaceSource) to drive on")));
     car->SetTag("Untagged");
     EXPECT_THAT(Run("driveto /Far timeout 1\n", Time::kFixedStep),
-                ElementsAre(HasSubstr("no player's car (an active object tagged Player with a CarController)")));
+                ElementsAre(HasSubstr(
+                    "no player's car (an active object tagged Player with a CarController)")));
 }
 
 }  // namespace

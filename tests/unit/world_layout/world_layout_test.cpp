@@ -48,7 +48,8 @@ struct WorldBox {
     void Bounds(vec2& lo, vec2& hi, float& bottom, float& top) const {
         lo = vec2(1e9f), hi = vec2(-1e9f), bottom = 1e9f, top = -1e9f;
         for (int i = 0; i < 8; ++i) {
-            Vec3 c = centre + rotation * (half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+            Vec3 c =
+                centre + rotation * (half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
             lo = glm::min(lo, vec2(c.x, c.z));
             hi = glm::max(hi, vec2(c.x, c.z));
             bottom = std::min(bottom, c.y);
@@ -59,7 +60,8 @@ struct WorldBox {
 
 WorldBox BoxOf(const Object& o, const Vec3& size, const Vec3& center) {
     Vec3 scale = WorldScale(o);
-    return {o.position() + o.rotation() * (center * scale), o.rotation(), glm::abs(size * scale) / 2.0f, o.Path()};
+    return {o.position() + o.rotation() * (center * scale), o.rotation(),
+            glm::abs(size * scale) / 2.0f, o.Path()};
 }
 
 // Whether `o` is the object at `path` or lies under it.
@@ -76,7 +78,7 @@ const std::string& RootName(const Object& o) {
 }
 
 class WorldLayoutTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         Log::Get().SetEcho(false);
         engine_ = new Engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
@@ -121,7 +123,8 @@ class WorldLayoutTest : public ::testing::Test {
             const dtPoly* poly = nullptr;
             mesh.getTileAndPolyByRefUnsafe(ref, &tile, &poly);
             for (unsigned i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next)
-                if (dtPolyRef next = tile->links[i].ref; next && seen.insert(next).second) open.push_back(next);
+                if (dtPolyRef next = tile->links[i].ref; next && seen.insert(next).second)
+                    open.push_back(next);
         }
         return seen;
     }
@@ -164,7 +167,8 @@ TEST_F(WorldLayoutTest, EveryWalkablePlaceIsReachableFromTheHouseDoor) {
         dtPolyRef ref = PolyNear(top, {box.half.x, 0.3f, box.half.z});
         EXPECT_NE(ref, 0u) << box.owner << ": no navigation surface on this floor";
         if (ref) {
-            EXPECT_TRUE(reached.count(ref)) << box.owner << ": cannot be reached from the front door";
+            EXPECT_TRUE(reached.count(ref))
+                << box.owner << ": cannot be reached from the front door";
         }
     }
 
@@ -175,10 +179,13 @@ TEST_F(WorldLayoutTest, EveryWalkablePlaceIsReachableFromTheHouseDoor) {
     std::vector<WorldBox> solid;
     for (Component* c : world().FindAll(NavSurfaceSource::StaticClass(), true)) {
         auto* source = static_cast<NavSurfaceSource*>(c);
-        if (!source->walkable) solid.push_back(BoxOf(source->object(), source->size, source->center));
+        if (!source->walkable)
+            solid.push_back(BoxOf(source->object(), source->size, source->center));
     }
     auto insideSolid = [&](const Vec3& p) {
-        return std::any_of(solid.begin(), solid.end(), [&](const WorldBox& b) { return b.DistanceTo(p + Vec3(0, 0.05f, 0)) == 0; });
+        return std::any_of(solid.begin(), solid.end(), [&](const WorldBox& b) {
+            return b.DistanceTo(p + Vec3(0, 0.05f, 0)) == 0;
+        });
     };
     const dtNavMesh& mesh = *Surface().query().getAttachedNavMesh();
     std::vector<std::string> islands;
@@ -190,9 +197,12 @@ TEST_F(WorldLayoutTest, EveryWalkablePlaceIsReachableFromTheHouseDoor) {
             if (reached.count(base | dtPolyRef(i))) continue;
             const dtPoly& poly = tile->polys[i];
             Vec3 centre(0);
-            for (int v = 0; v < poly.vertCount; ++v) centre += glm::make_vec3(&tile->verts[3 * poly.verts[v]]);
+            for (int v = 0; v < poly.vertCount; ++v)
+                centre += glm::make_vec3(&tile->verts[3 * poly.verts[v]]);
             centre /= float(poly.vertCount);
-            if (!insideSolid(centre)) islands.push_back(fmt::format("({:.1f}, {:.2f}, {:.1f})", centre.x, centre.y, centre.z));
+            if (!insideSolid(centre))
+                islands.push_back(
+                    fmt::format("({:.1f}, {:.2f}, {:.1f})", centre.x, centre.y, centre.z));
         }
     }
     EXPECT_THAT(islands, ::testing::IsEmpty()) << "walkable polygons cut off from the front door";
@@ -214,7 +224,8 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
         auto* source = o.GetComponent<NavSurfaceSource>();
         if (o.tag() != "Road" || !source) return;
         WorldBox box = BoxOf(o, source->size, source->center);
-        Vec3 along = box.half.x >= box.half.z ? box.rotation * Vec3(box.half.x, 0, 0) : box.rotation * Vec3(0, 0, box.half.z);
+        Vec3 along = box.half.x >= box.half.z ? box.rotation * Vec3(box.half.x, 0, 0)
+                                              : box.rotation * Vec3(0, 0, box.half.z);
         vec2 c(box.centre.x, box.centre.z), d(along.x, along.z);
         lines.push_back({c - d, c + d, box});
     });
@@ -234,14 +245,17 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
         std::vector<std::pair<float, int>> cuts;
         for (size_t j = 0; j < lines.size(); ++j) {
             if (i == j) continue;
-            vec2 d1 = lines[i].b - lines[i].a, d2 = lines[j].b - lines[j].a, w = lines[j].a - lines[i].a;
+            vec2 d1 = lines[i].b - lines[i].a, d2 = lines[j].b - lines[j].a,
+                 w = lines[j].a - lines[i].a;
             float den = d1.x * d2.y - d1.y * d2.x;
             if (std::abs(den) < 1e-6f) continue;
             float t = (w.x * d2.y - w.y * d2.x) / den, u = (w.x * d1.y - w.y * d1.x) / den;
-            if (t >= 0 && t <= 1 && u >= 0 && u <= 1) cuts.push_back({t, node(lines[i].a + d1 * t)});
+            if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
+                cuts.push_back({t, node(lines[i].a + d1 * t)});
         }
         std::sort(cuts.begin(), cuts.end());
-        EXPECT_GE(cuts.size(), 2u) << lines[i].box.owner << " meets fewer than two other roads: a dead end";
+        EXPECT_GE(cuts.size(), 2u)
+            << lines[i].box.owner << " meets fewer than two other roads: a dead end";
         for (size_t k = 0; k + 1 < cuts.size(); ++k)
             pieces.push_back({cuts[k].second, cuts[k + 1].second, lines[i].box.owner});
     }
@@ -255,16 +269,19 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
             stack.pop_back();
             for (size_t k = 0; k < pieces.size(); ++k) {
                 if (k == skip) continue;
-                int other = pieces[k].from == n ? pieces[k].to : pieces[k].to == n ? pieces[k].from : -1;
+                int other = pieces[k].from == n ? pieces[k].to
+                            : pieces[k].to == n ? pieces[k].from
+                                                : -1;
                 if (other >= 0 && seen.insert(other).second) stack.push_back(other);
             }
         }
         return seen.count(pieces[skip].to) > 0;
     };
     for (size_t k = 0; k < pieces.size(); ++k)
-        EXPECT_TRUE(joinedWithout(k)) << pieces[k].road << " between " << nodes[size_t(pieces[k].from)].x << ", "
-                                      << nodes[size_t(pieces[k].from)].y << " and " << nodes[size_t(pieces[k].to)].x
-                                      << ", " << nodes[size_t(pieces[k].to)].y << " lies on no loop";
+        EXPECT_TRUE(joinedWithout(k))
+            << pieces[k].road << " between " << nodes[size_t(pieces[k].from)].x << ", "
+            << nodes[size_t(pieces[k].from)].y << " and " << nodes[size_t(pieces[k].to)].x << ", "
+            << nodes[size_t(pieces[k].to)].y << " lies on no loop";
 
     // Nothing solid stands on a road at a car's height (the ground under
     // it, the car itself and the people walking about do not count).
@@ -280,8 +297,10 @@ TEST_F(WorldLayoutTest, EveryRoadLiesOnALoopAndIsClearToDrive) {
             vec2 blo, bhi;
             float bb, bt;
             b.Bounds(blo, bhi, bb, bt);
-            bool across = blo.x < hi.x - 0.5f && bhi.x > lo.x + 0.5f && blo.y < hi.y - 0.5f && bhi.y > lo.y + 0.5f;
-            EXPECT_FALSE(across && bt > 0.1f && bb < 2.0f) << b.owner << " stands on the road " << line.box.owner;
+            bool across = blo.x < hi.x - 0.5f && bhi.x > lo.x + 0.5f && blo.y < hi.y - 0.5f &&
+                          bhi.y > lo.y + 0.5f;
+            EXPECT_FALSE(across && bt > 0.1f && bb < 2.0f)
+                << b.owner << " stands on the road " << line.box.owner;
         }
     }
 }
@@ -303,8 +322,10 @@ TEST_F(WorldLayoutTest, NoStartPositionIsInsideACollider) {
         for (const WorldBox& b : solid)
             for (float h = kRadius + 0.05f; h <= kHeight - kRadius; h += 0.25f)
                 ASSERT_GT(b.DistanceTo(feet + Vec3(0, h, 0)), kRadius)
-                    << start.Path() << " at " << feet.x << ", " << feet.z << " is inside " << b.owner;
-        ASSERT_NE(PolyNear(feet, {0.1f, 0.5f, 0.1f}), 0u) << start.Path() << " is not on the navigation surface";
+                    << start.Path() << " at " << feet.x << ", " << feet.z << " is inside "
+                    << b.owner;
+        ASSERT_NE(PolyNear(feet, {0.1f, 0.5f, 0.1f}), 0u)
+            << start.Path() << " is not on the navigation surface";
     }
 }
 

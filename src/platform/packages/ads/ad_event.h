@@ -21,7 +21,9 @@ class AdEvent {
 public:
     using Handler = std::function<void(Sender& sender, const AdEventArgs& args)>;
 
-    void Add(Tracked& owner, Handler handler) { handlers_.push_back({Ref<Tracked>(&owner), std::move(handler)}); }
+    void Add(Tracked& owner, Handler handler) {
+        handlers_.push_back({Ref<Tracked>(&owner), std::move(handler)});
+    }
 
     // Runs on a copy of the list: a handler may add handlers or destroy the sender.
     void Raise(Sender& sender, const AdEventArgs& args = {}) const {

@@ -22,8 +22,8 @@ void AdRuntime::Request(AdObject& ad, Network network, std::function<void(const 
                         std::string refusal) {
     // Stamped with the engine's frame, so the answer comes on the next frame
     // whether the pump runs before or after the caller within this one.
-    pending_.push_back({Engine::Current().time().frameCount(), Ref<AdObject>(&ad), network, std::move(done),
-                        std::move(refusal)});
+    pending_.push_back({Engine::Current().time().frameCount(), Ref<AdObject>(&ad), network,
+                        std::move(done), std::move(refusal)});
 }
 
 void AdRuntime::Present(const std::string& label, std::function<void()> closed) {
@@ -51,8 +51,10 @@ void AdRuntime::Tick(uint64_t frame) {
         pending_.pop_front();
         AdObject* ad = p.ad.get();
         if (!ad || ad->expired()) continue;
-        if (!p.refusal.empty()) p.done(p.refusal);
-        else p.done(fill_[int(p.network)] ? std::string() : std::string("no fill"));
+        if (!p.refusal.empty())
+            p.done(p.refusal);
+        else
+            p.done(fill_[int(p.network)] ? std::string() : std::string("no fill"));
     }
 }
 

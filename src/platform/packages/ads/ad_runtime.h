@@ -41,8 +41,8 @@ public:
     // text when the ad loaded (the network's fill is on at that moment), the
     // reason otherwise. A non-empty `refusal` fails it whatever the fill. Not
     // called when the ad expired in between.
-    void Request(AdObject& ad, Network network, std::function<void(const std::string& failure)> done,
-                 std::string refusal = {});
+    void Request(AdObject& ad, Network network,
+                 std::function<void(const std::string& failure)> done, std::string refusal = {});
 
     // Records a full-screen ad as shown and hands it to the presenter.
     void Present(const std::string& label, std::function<void()> closed);

@@ -32,7 +32,9 @@ void SetAllFill(bool on) {
 
 const ShownAds& Shown() { return Runtime().shown(); }
 
-void SetPresenter(std::unique_ptr<AdPresenter> presenter) { Runtime().SetPresenter(std::move(presenter)); }
+void SetPresenter(std::unique_ptr<AdPresenter> presenter) {
+    Runtime().SetPresenter(std::move(presenter));
+}
 
 void Reset() { Current() = std::make_unique<Networks>(); }
 

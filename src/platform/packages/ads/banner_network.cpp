@@ -14,17 +14,25 @@ std::string SizeText(AdSize s) {
 
 const char* PositionText(AdPosition p) {
     switch (p) {
-        case AdPosition::kTop: return "top";
-        case AdPosition::kBottom: return "bottom";
-        case AdPosition::kTopLeft: return "top left";
-        case AdPosition::kTopRight: return "top right";
-        case AdPosition::kBottomLeft: return "bottom left";
-        case AdPosition::kBottomRight: return "bottom right";
+        case AdPosition::kTop:
+            return "top";
+        case AdPosition::kBottom:
+            return "bottom";
+        case AdPosition::kTopLeft:
+            return "top left";
+        case AdPosition::kTopRight:
+            return "top right";
+        case AdPosition::kBottomLeft:
+            return "bottom left";
+        case AdPosition::kBottomRight:
+            return "bottom right";
     }
     return "?";
 }
 
-std::string Refusal() { return Banner().initialised() ? std::string() : std::string("not initialised"); }
+std::string Refusal() {
+    return Banner().initialised() ? std::string() : std::string("not initialised");
+}
 
 }  // namespace
 
@@ -34,12 +42,18 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
 void BannerView::LoadAd(const AdRequest&) {
     if (requested_) return;  // a banner is requested once and then refreshes itself
     requested_ = true;
-    LogLine("Ads: banner requested for {} ({}, {})", unitId_, SizeText(size_), PositionText(position_));
-    Runtime().Request(*this, Network::kBanner, [this](const std::string& failure) {
-        loaded_ = failure.empty();
-        if (loaded_) LogLine("Ads: banner {} loaded", unitId_);
-        else LogLine("Ads: banner {} failed: {}", unitId_, failure);
-    }, Refusal());
+    LogLine("Ads: banner requested for {} ({}, {})", unitId_, SizeText(size_),
+            PositionText(position_));
+    Runtime().Request(
+        *this, Network::kBanner,
+        [this](const std::string& failure) {
+            loaded_ = failure.empty();
+            if (loaded_)
+                LogLine("Ads: banner {} loaded", unitId_);
+            else
+                LogLine("Ads: banner {} failed: {}", unitId_, failure);
+        },
+        Refusal());
 }
 
 BannerInterstitial::BannerInterstitial(std::string unitId)
@@ -56,7 +70,8 @@ void BannerNetwork::Initialize(const std::string& appId) {
     LogLine("Ads: banner network initialised with {}", appId_);
 }
 
-Ref<BannerView> BannerNetwork::CreateBanner(const std::string& unitId, AdSize size, AdPosition position) {
+Ref<BannerView> BannerNetwork::CreateBanner(const std::string& unitId, AdSize size,
+                                            AdPosition position) {
     return Runtime().Create<BannerView>(unitId, size, position);
 }
 

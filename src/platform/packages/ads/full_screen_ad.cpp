@@ -6,24 +6,31 @@
 namespace hs::ads {
 
 FullScreenAd::FullScreenAd(Network network, std::string format, std::string id)
-    : network_(network), label_(std::string(NetworkName(network)) + "/" + format), id_(std::move(id)) {}
+    : network_(network),
+      label_(std::string(NetworkName(network)) + "/" + format),
+      id_(std::move(id)) {}
 
 void FullScreenAd::Request(std::string refusal) {
     if (state_ != State::kIdle) return;
     state_ = State::kLoading;
-    if (id_.empty()) LogLine("Ads: {} requested", label_);
-    else LogLine("Ads: {} requested for {}", label_, id_);
-    Runtime().Request(*this, network_, [this](const std::string& failure) {
-        if (failure.empty()) {
-            state_ = State::kLoaded;
-            LogLine("Ads: {} loaded", label_);
-            Loaded();
-        } else {
-            state_ = State::kIdle;
-            LogLine("Ads: {} failed: {}", label_, failure);
-            Failed(failure);
-        }
-    }, std::move(refusal));
+    if (id_.empty())
+        LogLine("Ads: {} requested", label_);
+    else
+        LogLine("Ads: {} requested for {}", label_, id_);
+    Runtime().Request(
+        *this, network_,
+        [this](const std::string& failure) {
+            if (failure.empty()) {
+                state_ = State::kLoaded;
+                LogLine("Ads: {} loaded", label_);
+                Loaded();
+            } else {
+                state_ = State::kIdle;
+                LogLine("Ads: {} failed: {}", label_, failure);
+                Failed(failure);
+            }
+        },
+        std::move(refusal));
 }
 
 bool FullScreenAd::ShowIfLoaded() {

@@ -4,10 +4,14 @@ namespace hs::ads {
 
 const char* NetworkName(Network network) {
     switch (network) {
-        case Network::kBanner: return "banner";
-        case Network::kVideo: return "video";
-        case Network::kLocation: return "location";
-        case Network::kPlacement: return "placement";
+        case Network::kBanner:
+            return "banner";
+        case Network::kVideo:
+            return "video";
+        case Network::kLocation:
+            return "location";
+        case Network::kPlacement:
+            return "placement";
     }
     return "?";
 }

@@ -7,7 +7,9 @@ namespace hs::ads {
 PlacementInterstitial::PlacementInterstitial(std::string placementId)
     : FullScreenAd(Network::kPlacement, "interstitial", std::move(placementId)) {}
 
-void PlacementInterstitial::Load() { Request(id().empty() ? std::string("no placement id") : std::string()); }
+void PlacementInterstitial::Load() {
+    Request(id().empty() ? std::string("no placement id") : std::string());
+}
 
 Ref<PlacementInterstitial> PlacementNetwork::CreateInterstitial(const std::string& placementId) {
     return Runtime().Create<PlacementInterstitial>(placementId);

@@ -52,13 +52,15 @@ public:
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (co == chassis_ || !(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+        if (co == chassis_ || !(proxy->m_collisionFilterGroup & m_collisionFilterMask))
+            return false;
         if (co->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
         HitBox(*co);
         return false;
     }
     // The nearer of the boxes hit here and what Bullet hit.
-    bool Hit(btVector3& point, btVector3& normal, btScalar& fraction, const btCollisionObject*& object) const {
+    bool Hit(btVector3& point, btVector3& normal, btScalar& fraction,
+             const btCollisionObject*& object) const {
         bool bullet = hasHit() && (!box_ || m_closestHitFraction < boxFraction_);
         if (!bullet && !box_) return false;
         fraction = bullet ? m_closestHitFraction : boxFraction_;
@@ -72,10 +74,13 @@ private:
     void HitBox(const btCollisionObject& co) const {
         const btTransform& t = co.getWorldTransform();
         btTransform toLocal = t.inverse();
-        btVector3 half = static_cast<const btBoxShape*>(co.getCollisionShape())->getHalfExtentsWithMargin();
+        btVector3 half =
+            static_cast<const btBoxShape*>(co.getCollisionShape())->getHalfExtentsWithMargin();
         btScalar fraction = box_ ? boxFraction_ : btScalar(1);
         btVector3 normal;
-        if (!btRayAabb(toLocal * m_rayFromWorld, toLocal * m_rayToWorld, -half, half, fraction, normal)) return;
+        if (!btRayAabb(toLocal * m_rayFromWorld, toLocal * m_rayToWorld, -half, half, fraction,
+                       normal))
+            return;
         if (normal.fuzzyZero()) return;  // from inside the box, which a wheel never is
         box_ = &co;
         boxFraction_ = fraction;
@@ -90,12 +95,16 @@ private:
 
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btCollisionWorld& world, const btCollisionObject* chassis) : world_(world), chassis_(chassis) {}
-    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    WheelRaycaster(btCollisionWorld& world, const btCollisionObject* chassis)
+        : world_(world), chassis_(chassis) {}
+    void* castRay(const btVector3& from, const btVector3& to,
+                  btVehicleRaycasterResult& result) override {
         WheelRay ray(from, to, chassis_);
         world_.rayTest(from, to, ray);
         const btCollisionObject* hit = nullptr;
-        if (!ray.Hit(result.m_hitPointInWorld, result.m_hitNormalInWorld, result.m_distFraction, hit)) return nullptr;
+        if (!ray.Hit(result.m_hitPointInWorld, result.m_hitNormalInWorld, result.m_distFraction,
+                     hit))
+            return nullptr;
         result.m_hitNormalInWorld.normalize();
         return const_cast<btCollisionObject*>(hit);
     }
@@ -149,11 +158,13 @@ void CarController::BeforeStep(float dt) {
         return;
     }
     Rigidbody& rb = *body_;
-    if (vehicle_ && vehicle_->getRigidBody() != rb.bullet()) RemoveWheels();  // a new body on the car
+    if (vehicle_ && vehicle_->getRigidBody() != rb.bullet())
+        RemoveWheels();  // a new body on the car
     if (!vehicle_) AddWheels(rb);
     // The wheels push the chassis from outside the simulation's contacts, so
     // the chassis must not fall asleep on them.
-    if (rb.bullet()->getActivationState() != DISABLE_DEACTIVATION) rb.bullet()->forceActivationState(DISABLE_DEACTIVATION);
+    if (rb.bullet()->getActivationState() != DISABLE_DEACTIVATION)
+        rb.bullet()->forceActivationState(DISABLE_DEACTIVATION);
 
     float throttle = 0, brake = 0, steer = 0;
     if (UnderControl()) {
@@ -184,7 +195,8 @@ void CarController::TurnWheelModels(float steer, float dt) {
     const Quat roll = QuatAngleAxis(roll_, Vec3(1, 0, 0));
     const Quat steered = QuatAngleAxis(steer * maxSteerAngle, Vec3(0, 1, 0)) * roll;
     for (size_t i = 0; i < wheelModels.size(); ++i)
-        if (Object* w = wheelModels[i].get()) w->SetLocalRotation(int(i) < kSteeredWheels ? steered : roll);
+        if (Object* w = wheelModels[i].get())
+            w->SetLocalRotation(int(i) < kSteeredWheels ? steered : roll);
 }
 
 void CarController::AddWheels(Rigidbody& body) {
@@ -198,15 +210,17 @@ void CarController::AddWheels(Rigidbody& body) {
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, body.bullet(), raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);  // right x, up y, forward z
     for (size_t i = 0; i < wheels.size(); ++i) {
-        btWheelInfo& wheel = vehicle_->addWheel(ToBt(wheels[i]), btVector3(0, -1, 0), btVector3(-1, 0, 0),
-                                                suspensionRestLength, wheelRadius, tuning, int(i) < kSteeredWheels);
+        btWheelInfo& wheel =
+            vehicle_->addWheel(ToBt(wheels[i]), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                               suspensionRestLength, wheelRadius, tuning, int(i) < kSteeredWheels);
         wheel.m_rollInfluence = rollInfluence;
     }
 }
 
 void CarController::RemoveWheels() {
     if (!vehicle_) return;
-    if (Rigidbody* rb = body_.get(); rb && !rb->isKinematic) rb->bullet()->forceActivationState(ACTIVE_TAG);
+    if (Rigidbody* rb = body_.get(); rb && !rb->isKinematic)
+        rb->bullet()->forceActivationState(ACTIVE_TAG);
     vehicle_.reset();
     raycaster_.reset();
 }

@@ -41,7 +41,8 @@ public:
     bool useKeyboard = true;
     Ref<Canvas> controls;  // the driving controls canvas; none: always under control
     // Where the wheels hang, in the car's axes (metres); the first two steer.
-    std::vector<Vec3> wheels{{-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
+    std::vector<Vec3> wheels{
+        {-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
     float wheelRadius = 0.35f;
     // The wheels' models, in the order of `wheels`: they roll with the car's
     // speed and the first two turn with the steering.
@@ -50,8 +51,8 @@ public:
     float suspensionStiffness = 20;  // per kg of car
     float suspensionDamping = 2.3f;
     float suspensionCompression = 4.4f;
-    float frictionSlip = 2;          // tyre grip
-    float rollInfluence = 0.1f;      // below 1 keeps the car from rolling over in turns
+    float frictionSlip = 2;      // tyre grip
+    float rollInfluence = 0.1f;  // below 1 keeps the car from rolling over in turns
     // Along the car's forward axis, m/s, as of the last step (0 while it has
     // no wheels); a field so that scripts can read it.
     float speed = 0;

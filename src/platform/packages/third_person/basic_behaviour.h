@@ -27,8 +27,8 @@ public:
 class BasicBehaviour : public Component {
     HS_COMPONENT(BasicBehaviour)
 public:
-    Ref<Object> playerCamera;   // movement is relative to its facing; none: to the world's axes
-    Ref<Animator> animator;     // none: the first in the character's children, found at Start
+    Ref<Object> playerCamera;  // movement is relative to its facing; none: to the world's axes
+    Ref<Animator> animator;    // none: the first in the character's children, found at Start
 
     float horizontal() const { return h_; }
     float vertical() const { return v_; }

@@ -31,11 +31,11 @@ class CharacterController;
 class MoveBehaviour : public GenericBehaviour {
     HS_COMPONENT(MoveBehaviour)
 public:
-    float walkSpeed = 2;     // metres per second
+    float walkSpeed = 2;  // metres per second
     float runSpeed = 5;
     float sprintSpeed = 8;
     float runThreshold = 0.5f;  // input length from which the character runs
-    float turnSpeed = 540;   // degrees per second
+    float turnSpeed = 540;      // degrees per second
     float jumpHeight = 1.2f;
     float gravity = 20;
     float sprintAnimationSpeed = 1.5f;
