@@ -1,5 +1,6 @@
 #include "activities/start_test.h"
 
+#include "activities/activity_steps.h"
 #include "level/game_manager.h"
 #include "world/scene_access.h"
 #include "world/tags.h"
@@ -17,7 +18,9 @@ HS_REGISTER(StartTest, Component) {
 void StartTest::Start() { GM = GameManager::Find(object().world()); }
 
 void StartTest::OnTriggerEnter(Object& other) {
-    if (other.tag() == tags::kPlayer) StartRoutine(StartingTestScene());
+    if (other.tag() != tags::kPlayer) return;
+    OwnVolumeOff(*this);
+    StartRoutine(StartingTestScene());
 }
 
 Routine StartTest::StartingTestScene() {

@@ -1,8 +1,9 @@
 #pragma once
 // The trigger volume where the test begins: the player walking in fades the
 // screen, changes the view to the test scene's camera, hides a list of
-// objects and, after a pause, activates the test presentation. Every entry
-// starts the sequence.
+// objects and, after a pause, activates the test presentation. The first
+// entry switches the volume off, so stepping off and on again does not fade
+// the screen over the test a second time.
 #include <vector>
 
 #include "platform/core/registry.h"
