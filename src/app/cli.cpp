@@ -1,7 +1,9 @@
 // The command line of the executable.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "app/bake_nav.h"
@@ -86,6 +88,12 @@ int RunHearthside(int argc, char** argv) {
     app.add_flag(
         "--bake-nav", bakeNav,
         "Bake the navigation surface of every scene that has one into assets/nav/, then exit");
+    std::optional<std::filesystem::path> pictureShots;
+    app.add_option("--render-pictures", pictureShots,
+                   "Window: render the pictures of a list of shots (tools/pictures/shots.json) "
+                   "into the assets' pictures folder, then exit (docs/pictures.md)")
+        ->type_name("LIST")
+        ->check(CLI::ExistingFile);
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "Every ad network answers its requests with no ad");
     try {
@@ -114,6 +122,20 @@ int RunHearthside(int argc, char** argv) {
     if (record && headless) {
         std::cerr << "--record needs the window: it records a player, not a script" << std::endl;
         return 2;
+    }
+    if (pictureShots) {
+        if (headless || o.script || record) {
+            std::cerr << "--render-pictures needs the window, and its shots are scripts of their "
+                         "own"
+                      << std::endl;
+            return 2;
+        }
+        // The shots' saved keys stay out of the player's own data.
+        if (!o.dataDir)
+            o.dataDir = std::filesystem::temp_directory_path() /
+                        ("hearthside-pictures-" + std::to_string(::getpid()));
+        w.pictureShots = pictureShots;
+        w.quality = hs::Quality::High;
     }
     if (!headless) {
         hs::SetWindowRecording(record);

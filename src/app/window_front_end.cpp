@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/quality_probe.h"
+#include "app/render_pictures.h"
 #include "app/scenario/runner.h"
 #include "app/window_focus.h"
 #include "app/window_record.h"
@@ -214,6 +215,19 @@ int WindowFrontEnd::RunScript() {
         if (!SaveScreenshot(*renderer_, w_, h_, *o_.screenshot) && result == 0) return 1;
     }
     return result;
+}
+
+// Only each shot's end is drawn, so the scripts run at the simulation's pace.
+int WindowFrontEnd::RenderPictures() {
+    engine_->render = [] {};
+    return hs::RenderPictures(
+        *engine_, *renderer_, *o_.pictureShots, o_.assetsDir / "pictures",
+        [this] {
+            SDL_PumpEvents();
+            SDL_GL_GetDrawableSize(sdl_.window(), &w_, &h_);
+            return std::pair{w_, h_};
+        },
+        std::cout, std::cerr);
 }
 
 void WindowFrontEnd::Draw() {

@@ -40,6 +40,8 @@ public:
     bool Setup();
     // Plays the options' script in the window; the script's exit code.
     int RunScript();
+    // Renders the options' picture shots; 0 when every picture was written.
+    int RenderPictures();
     // Loads the first scene; false when it cannot be loaded.
     bool Begin();
     // Events, one frame, the screen. False once the game is over (it quit,

@@ -7,6 +7,7 @@ namespace hs {
 int RunWindow(const WindowOptions& options) {
     WindowFrontEnd window(options);
     if (!window.Setup()) return 1;
+    if (options.pictureShots) return window.RenderPictures();
     if (options.script) return window.RunScript();
     if (!window.Begin()) return 1;
     while (window.Iterate()) {

@@ -32,6 +32,9 @@ struct WindowOptions {
     bool gles = false;
     // A scenario script to play in the window instead of the game's own loop.
     std::optional<std::filesystem::path> script;
+    // A list of picture shots to render into the assets' pictures folder
+    // instead of playing (app/render_pictures.h).
+    std::optional<std::filesystem::path> pictureShots;
 };
 
 // Returns the exit code: 0 when the game quit, 1 when the window, the GL

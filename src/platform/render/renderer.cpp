@@ -34,11 +34,7 @@ Rect Renderer::MapRect(float width, float height, float scale) {
     return {width - side - margin, height - side - margin, side, side};
 }
 
-void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem& events,
-                      const AdCards* cards) {
-    World& world = engine.world();
-    const float w = layout.width(), h = layout.height();
-    const float t = float(engine.time().time());
+Lighting Renderer::DrawCameras(World& world, float w, float h, float t) {
     Camera::ActiveCameras(world, cameras_);
     // The cameras' pictures go through the edge filter when the quality asks for it.
     const bool filtered = !cameras_.empty() && LevelOf(quality()).antiAlias;
@@ -51,6 +47,19 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     if (!cameras_.empty()) lighting = Lighting::Of(world);
     for (const Camera* camera : cameras_) world_.Draw(world, View::Of(*camera, w, h), lighting, t);
     if (filtered) filter_.Finish();
+    return lighting;
+}
+
+void Renderer::RenderWorld(Engine& engine, int width, int height) {
+    DrawCameras(engine.world(), float(width), float(height), float(engine.time().time()));
+}
+
+void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem& events,
+                      const AdCards* cards) {
+    World& world = engine.world();
+    const float w = layout.width(), h = layout.height();
+    const float t = float(engine.time().time());
+    const Lighting lighting = DrawCameras(world, w, h, t);
 
     const MiniMap* map = world.FindObjectOfType<MiniMap>();
     if (map && (!map->enabled() || !map->followed())) map = nullptr;

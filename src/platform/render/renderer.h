@@ -29,6 +29,9 @@ public:
 
     void Render(Engine& engine, const UiLayout& layout, const EventSystem& events,
                 const AdCards* cards);
+    // The cameras' views alone, without the interface or the mini-map (the
+    // pictures the game renders of its own world).
+    void RenderWorld(Engine& engine, int width, int height);
     // What the last Render drew, bottom row first.
     Pixels ReadPixels(int width, int height) const;
 
@@ -41,6 +44,7 @@ public:
     static Rect MapRect(float width, float height, float scale);
 
 private:
+    Lighting DrawCameras(World& world, float w, float h, float t);
     void PaintStepPointers(const class MiniMap& map, const Camera& camera, class UiPainter& painter,
                            const UiLayout& layout);
 

@@ -277,8 +277,17 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
             place = {r.x + inset, r.y + skin::kLip * s + inset, r.w - 2 * inset,
                      r.h - skin::kLip * s - 2 * inset};
         }
-        batch_.Quad({place.x, place.y, place.w * fill, place.h}, tex, false, Colour(tint, a), 0, 0,
-                    fill, 1);
+        // A picture file keeps its shape: its middle part of the place's shape fills the place.
+        float u0 = 0, v0 = 0, u1 = fill, v1 = 1;
+        if (picture->source == Picture::Source::Png && fill >= 1 && tex.height() > 0 &&
+            place.w > 0 && place.h > 0) {
+            const float shape = float(tex.width()) / float(tex.height()), want = place.w / place.h;
+            const float keep = want > shape ? shape / want : want / shape;
+            (want > shape ? v0 : u0) = (1 - keep) / 2;
+            (want > shape ? v1 : u1) = (1 + keep) / 2;
+        }
+        batch_.Quad({place.x, place.y, place.w * fill, place.h}, tex, false, Colour(tint, a), u0,
+                    v0, u1, v1);
         if (!picture->label.empty()) {
             Vec3 c = picture->color * image->color;
             Vec3 ink = Luminance(c) > 0.55f ? skin::kInk : Vec3(1);
