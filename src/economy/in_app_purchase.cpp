@@ -15,6 +15,9 @@ HS_REGISTER(InAppPurchase, hs::Component) {
     c.field("Lock", &InAppPurchase::Lock);
     c.field("Buy", &InAppPurchase::Buy);
     c.field("vehiclePriceText", &InAppPurchase::vehiclePriceText);
+    c.field("vehicleNameText", &InAppPurchase::vehicleNameText);
+    c.field("vehiclePictures", &InAppPurchase::vehiclePictures);
+    c.field("vehiclePicture", &InAppPurchase::vehiclePicture);
     c.field("notEnoughCoinsPanel", &InAppPurchase::notEnoughCoinsPanel);
     c.field("selectButtons", &InAppPurchase::selectButtons);
     c.field("moneyManagement", &InAppPurchase::moneyManagement);
@@ -68,6 +71,14 @@ void InAppPurchase::ShowCar() {
     CarInstanced->SetPosition(point->position());
     CarInstanced->SetRotation(point->rotation());
     CarInstanced->SetActive(true);
+    if (vehicleNameText) vehicleNameText->text = CarInstanced->name;
+    if (vehiclePicture && size_t(ID) < vehiclePictures.size())
+        vehiclePicture->picture = vehiclePictures[size_t(ID)];
+}
+
+void InAppPurchase::ShowPrice(const std::string& text, bool coins) {
+    vehiclePriceText->text = text;
+    vehiclePriceText->icon = coins ? "coins" : "";
 }
 
 void InAppPurchase::StoreAndShow() {
@@ -102,11 +113,11 @@ void InAppPurchase::PrevCar() {
 
 void InAppPurchase::UpdateVehiclePrice() {
     if (ID == 0 || Owned()) {
-        vehiclePriceText->text = kFree;
+        ShowPrice(kFree, false);
         return;
     }
     vehiclePriceText->SetEnabled(true);
-    vehiclePriceText->text = std::to_string(Values.at(size_t(ID)));
+    ShowPrice(std::to_string(Values.at(size_t(ID))), true);
 }
 
 void InAppPurchase::UpdateGuiButtons() {
@@ -114,7 +125,7 @@ void InAppPurchase::UpdateGuiButtons() {
     Lock->SetActive(!owned);
     Buy->SetActive(!owned);
     selectButtons->SetActive(owned);
-    if (owned) vehiclePriceText->text = kFree;
+    if (owned) ShowPrice(kFree, false);
 }
 
 void InAppPurchase::BuyCar() {
@@ -129,7 +140,7 @@ void InAppPurchase::BuyCar() {
     Buy->SetActive(false);
     selectButtons->SetActive(true);
     moneyManagement->UpdateDisplay();
-    vehiclePriceText->text = kFree;
+    ShowPrice(kFree, false);
 }
 
 void InAppPurchase::SelectCar() {

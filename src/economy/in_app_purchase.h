@@ -14,6 +14,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 class InAppPurchase : public hs::Component {
@@ -30,7 +31,11 @@ public:
     std::vector<int32_t> Values;     // price of each car number
     hs::Ref<hs::Object> Lock;
     hs::Ref<hs::Object> Buy;
-    hs::Ref<hs::Label> vehiclePriceText;
+    hs::Ref<hs::Label> vehiclePriceText;  // a price with the coin icon, or "Free"
+    hs::Ref<hs::Label> vehicleNameText;   // the model's name (its template's object name)
+    // A picture of each model, shown on the panel that asks for more coins.
+    std::vector<const hs::Picture*> vehiclePictures;
+    hs::Ref<hs::Image> vehiclePicture;
     hs::Ref<hs::Object> notEnoughCoinsPanel;
     hs::Ref<hs::Object> selectButtons;
     hs::Ref<MoneyManagement> moneyManagement;  // the scene's wallet, found at scene start
@@ -58,6 +63,7 @@ private:
     void ShowCar();
     // The step shared by NextCar and PrevCar once ID has moved.
     void StoreAndShow();
+    void ShowPrice(const std::string& text, bool coins);
 
     hs::Input::Id backKey_ = 0;
 };

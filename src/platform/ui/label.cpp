@@ -9,6 +9,7 @@ HS_REGISTER(Label, Component) {
     c.field("fontSize", &Label::fontSize);
     c.field("color", &Label::color);
     c.field("icon", &Label::icon);
+    c.field("countsUp", &Label::countsUp);
 }
 
 }  // namespace hs

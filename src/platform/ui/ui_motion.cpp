@@ -37,7 +37,7 @@ bool UiMotion::IsPanel(const Object& o) {
 }
 
 bool UiMotion::IsCounter(const Label& label) {
-    return label.icon == "coins" && WholeNumber(label.text).has_value();
+    return label.countsUp && WholeNumber(label.text).has_value();
 }
 
 void UiMotion::Update(const UiLayout& layout, const EventSystem& events, float dt, bool newScene) {

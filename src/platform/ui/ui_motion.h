@@ -31,7 +31,7 @@ public:
 
     // Panels that fade in: canvases and the objects right under them.
     static bool IsPanel(const Object& o);
-    // Labels whose whole text is a sum of coins (they carry the coins icon).
+    // Counter labels (`countsUp`) whose whole text is a sum of coins.
     static bool IsCounter(const Label& label);
 
 private:

@@ -85,6 +85,7 @@ TEST_F(UiMotionTest, ACoinCounterCountsUpToALargerSumAndDropsAtOnceToASmallerOne
     auto* label = amount->AddComponent<Label>();
     label->text = "100";
     label->icon = "coins";
+    label->countsUp = true;
     Run(0.1f, true);
     EXPECT_EQ(motion.Shown(*label), "100");
 
@@ -101,8 +102,8 @@ TEST_F(UiMotionTest, ACoinCounterCountsUpToALargerSumAndDropsAtOnceToASmallerOne
     Run(1.0f / 60);
     EXPECT_EQ(motion.Shown(*label), "50");
 
-    // Without the coins icon a number is just a text.
-    label->icon.clear();
+    // A price beside the same icon is just a text.
+    label->countsUp = false;
     EXPECT_FALSE(UiMotion::IsCounter(*label));
 }
 
