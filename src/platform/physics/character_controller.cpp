@@ -86,11 +86,11 @@ void CharacterController::OnDisable() { SwitchPhysics(engine(), false); }
 
 bool CharacterController::reshapeWanted() const {
     return member_.inWorld() && (builtFrom_[0] != Vec3(radius, height, 0) ||
-                                 builtFrom_[1] != center || builtFrom_[2] != WorldScale(object()));
+                                 builtFrom_[1] != center || builtFrom_[2] != scale_.Of(object()));
 }
 
 void CharacterController::BuildCapsule() {
-    Vec3 scale = WorldScale(object());
+    Vec3 scale = scale_.Of(object());
     Vec3 s = glm::abs(scale);
     float r = std::abs(radius) * std::max(s.x, s.z);
     float segment = std::max(0.0f, std::abs(height) * s.y - 2 * r);

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 #include "platform/physics/physics_member.h"
+#include "platform/physics/world_scale.h"
 
 class btCollisionObject;
 class btConvexShape;
@@ -75,7 +76,8 @@ private:
     std::unique_ptr<btCollisionObject> collision_;
     float halfHeight_ = 1;  // of the capsule as built
     Vec3 builtFrom_[3];     // (radius, height), centre and scale, to notice changes
-    float fallSpeed_ = 0;   // SimpleMove's, m/s downwards negative
+    WatchedScale scale_;
+    float fallSpeed_ = 0;  // SimpleMove's, m/s downwards negative
 };
 
 }  // namespace hs

@@ -14,12 +14,6 @@ HS_REGISTER(Collider, Component) {
     c.field("center", &Collider::center);
 }
 
-Vec3 WorldScale(const Object& o) {
-    Vec3 s(1);
-    for (const Object* p = &o; p; p = p->parent()) s *= p->localScale();
-    return s;
-}
-
 Rigidbody* BodyAbove(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (auto* rb = p->GetComponent<Rigidbody>()) return rb->physicsOn() ? rb : nullptr;
@@ -45,7 +39,7 @@ Collider::Mode Collider::DesiredMode(Rigidbody* body) const {
 }
 
 Collider::Built Collider::Current() const {
-    return {shapeFields(), center, WorldScale(object()), isTrigger};
+    return {shapeFields(), center, scale_.Of(object()), isTrigger};
 }
 
 bool Collider::reshapeWanted() const { return mode_ != Mode::kOff && !(built_ == Current()); }

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 #include "platform/physics/physics_member.h"
+#include "platform/physics/world_scale.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -18,9 +19,6 @@ namespace hs {
 
 class PhysicsWorld;
 class Rigidbody;
-
-// The product of the local scales from the object up to its root.
-Vec3 WorldScale(const Object& o);
 
 class Collider : public Component, public PhysicsParticipant {
     HS_COMPONENT(Collider)
@@ -72,6 +70,7 @@ private:
 
     Mode mode_ = Mode::kOff;
     Built built_;
+    WatchedScale scale_;
     Ref<Rigidbody> partOf_;
     PhysicsMember member_;
     std::unique_ptr<btCollisionShape> shape_;

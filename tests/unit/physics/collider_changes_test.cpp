@@ -49,6 +49,22 @@ TEST_F(ColliderChangesTest, ABodysColliderResizedLiftsTheBody) {
     EXPECT_NEAR(crate->position().y, 1.5f, 0.03f);
 }
 
+// The collider sits on a child of the body, whose transform nothing else reads.
+TEST_F(ColliderChangesTest, ABodysChildColliderScaledLiftsTheBody) {
+    Floor();
+    Object* crate = Build("Crate", {0, 0.5f, 0}, [](Object& o) { AddBody(o); });
+    Object* part = Build(
+        "Part", {0, 0.5f, 0},
+        [](Object& o) {
+            AddBox(o, {1, 1, 1});
+        },
+        crate);
+    Steps(50);
+    part->SetLocalScale({1, 3, 1});
+    Steps(100);
+    EXPECT_NEAR(crate->position().y, 1.5f, 0.03f);
+}
+
 TEST_F(ColliderChangesTest, AFloorMadeATriggerLetsTheBallThroughAndSeesItEnter) {
     Object* floor = Floor({4, 1, 4});
     auto* counter = floor->AddComponent<PhysicsEventCounter>();
@@ -60,6 +76,34 @@ TEST_F(ColliderChangesTest, AFloorMadeATriggerLetsTheBallThroughAndSeesItEnter) 
     EXPECT_LT(ball->position().y, -2.0f);
     EXPECT_EQ(counter->enters, 1);
     EXPECT_EQ(counter->exits, 1);
+}
+
+// A scaling anywhere above the collider reaches its shape, also when a
+// second scaling follows the first before anything read the transform.
+TEST_F(ColliderChangesTest, AZoneScaledAtOrAboveItGrowsAroundABody) {
+    for (int scaled : {0, 1, 2}) {  // the zone's own object, its parent, its grandparent
+        SCOPED_TRACE(scaled);
+        Object* grandparent = world().CreateObject("Grandparent");
+        Object* parent = world().CreateObject("Parent", grandparent);
+        Object* zone = Build(
+            "Zone", {0, 0, 0},
+            [](Object& o) {
+                AddBox(o, {2, 2, 2}, true);
+            },
+            parent);
+        auto* counter = zone->AddComponent<PhysicsEventCounter>();
+        Object* ball = Ball("Ball", {3, 0, 0}, false);
+        Steps(2);
+        ASSERT_EQ(counter->enters, 0);
+        Object* target = scaled == 0 ? zone : scaled == 1 ? parent : grandparent;
+        target->SetLocalScale(Vec3(1.5f));
+        target->SetLocalScale(Vec3(4));
+        Steps(2);
+        EXPECT_EQ(counter->enters, 1);
+        world().Destroy(grandparent);
+        world().Destroy(ball);
+        Steps(1);
+    }
 }
 
 }  // namespace hs::testing
