@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/component_pool.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
@@ -41,6 +42,10 @@ struct ComponentTimers {
 class Component : public Tracked {
 public:
     ~Component() override = default;
+    // From the component blocks (see component_pool.h); the size is the
+    // whole class's, a virtual destructor passing it on.
+    static void* operator new(std::size_t size) { return AllocateComponent(size); }
+    static void operator delete(void* p, std::size_t size) { FreeComponent(p, size); }
     virtual const ClassInfo& classInfo() const = 0;
 
     Object& object() const { return *object_; }
@@ -87,6 +92,8 @@ private:
     friend class Object;
     friend class World;
     friend class Scheduler;
+    template <class T, int L>
+    friend void RunStepOf(std::vector<std::vector<Component*>>&, uint32_t, size_t&);
 
     ComponentTimers& timers();  // made on first use
 
@@ -97,6 +104,7 @@ private:
     bool destroyQueued_ : 1 = false;
     bool stepping_ : 1 =
         false;  // in the world's step lists: started, enabled and on an active object
+    bool exactClass_ : 1 = false;  // of the very class its classInfo() names
     uint32_t bucketIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
     uint32_t memberIndex_ = UINT32_MAX;  // in the world's list of its class, while attached
     Object* object_ = nullptr;

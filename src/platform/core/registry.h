@@ -11,15 +11,18 @@
 //       c.field("timer", &GameManager::timer);
 //       c.op("StartOk", &GameManager::StartOk);
 //   }
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/codec.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/core/step_runner.h"
 
 namespace hs {
 
@@ -46,7 +49,6 @@ enum Step : uint32_t {
     kStepContact = 1u << 8,
     kStepOnDestroy = 1u << 9,
 };
-enum StepList { kListUpdate, kListLateUpdate, kListFixedUpdate, kStepListCount };
 
 struct ClassInfo {
     std::string name;
@@ -54,6 +56,8 @@ struct ClassInfo {
     uint32_t index = 0;     // dense, in registration order
     const char* file = "";  // the source file that registers the class
     uint32_t steps = 0;
+    const std::type_info* type = nullptr;
+    StepRunner runStep[kStepListCount] = {};
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
@@ -210,11 +214,16 @@ template <class T, class Base>
 const ClassInfo& RegisterClass(const char* name, const char* file,
                                void (*describe)(ClassBuilder<T>&)) {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(alignof(T) <= alignof(std::max_align_t), "component blocks keep new's alignment");
     auto* info = new ClassInfo;  // lives for the whole program, like the class itself
     info->name = name;
     info->file = file;
     if constexpr (!std::is_same_v<Base, Component>) info->base = &Base::StaticClass();
     info->steps = StepsOf<T>();
+    info->type = &typeid(T);
+    info->runStep[kListUpdate] = &RunStepOf<T, kListUpdate>;
+    info->runStep[kListLateUpdate] = &RunStepOf<T, kListLateUpdate>;
+    info->runStep[kListFixedUpdate] = &RunStepOf<T, kListFixedUpdate>;
     if constexpr (!std::is_abstract_v<T>)
         info->create = [] { return std::unique_ptr<Component>(new T()); };
     ClassBuilder<T> builder(*info);

@@ -217,38 +217,16 @@ void World::RemoveStepper(int list, uint32_t cls, Component& c) {
 // One step over every class: a component whose turn has not come when it is
 // switched on or off is visited or not as it then is, as if each were
 // checked at its turn.
-template <StepList L>
-void World::RunPass() {
-    auto& byClass = steppers_[L];
-    for (uint32_t k : Registry::Get().UpdateOrder()) {
-        if (k >= byClass.size()) continue;
-        // Components filed during the pass wait for the next one: only a
-        // start pass makes them steppers.
-        pass_ = {L, k, 0};
-        while (pass_.next < byClass[k].size()) {
-            Component* c = byClass[k][pass_.next++];
-            if constexpr (L == kListUpdate)
-                Guard(*c, "Update", [&] { c->Update(); });
-            else if constexpr (L == kListLateUpdate)
-                Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
-            else
-                Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
-    }
-}
-
 void World::RunStep(StepList list) {
     const Pass outer = pass_;
-    switch (list) {
-        case kListUpdate:
-            RunPass<kListUpdate>();
-            break;
-        case kListLateUpdate:
-            RunPass<kListLateUpdate>();
-            break;
-        default:
-            RunPass<kListFixedUpdate>();
-            break;
+    auto& byClass = steppers_[list];
+    const auto& classes = Registry::Get().All();
+    for (uint32_t k : Registry::Get().UpdateOrder()) {
+        if (k >= byClass.size() || byClass[k].empty()) continue;
+        // Components filed during the pass wait for the next one: only a
+        // start pass makes them steppers.
+        pass_ = {list, k, 0};
+        classes[k]->runStep[list](byClass, k, pass_.next);
     }
     pass_ = outer;
 }
@@ -515,12 +493,16 @@ std::vector<Object*> World::FindWithTag(std::string_view tag, bool includeInacti
     return out;
 }
 
+void LogStepError(const Component& c, const char* step, const std::exception& e) {
+    LogLine("Error in {}.{} on {}: {}", c.classInfo().name, step, c.object().Path(), e.what());
+}
+
 template <class Fn>
 void World::Guard(Component& c, const char* step, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        LogLine("Error in {}.{} on {}: {}", c.classInfo().name, step, c.object().Path(), e.what());
+        LogStepError(c, step, e);
     }
 }
 

@@ -164,8 +164,6 @@ private:
                                                     uint32_t turn);
     void AddStepper(int list, uint32_t cls, Component& c);
     void RemoveStepper(int list, uint32_t cls, Component& c);
-    template <StepList L>
-    void RunPass();
     // Attached components by class index: items[0, active) are on objects
     // active in the hierarchy, the rest on inactive ones.
     struct Members {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine_fixture.h"
 #include "platform/core/registry.h"
@@ -29,6 +30,21 @@ public:
     }
 };
 HS_REGISTER(Stepper, Component) {}
+
+// A subclass that names no class of its own: it is filed as a Stepper, and
+// its own Update must still be the one that runs.
+class UnnamedStepper : public Stepper {
+public:
+    void Update() override { g_updates.push_back(label + " as itself"); }
+};
+
+// Throws from its Update; the frame goes on to the next one.
+class ThrowingStepper : public Component {
+    HS_COMPONENT(ThrowingStepper)
+public:
+    void Update() override { throw std::runtime_error("broken"); }
+};
+HS_REGISTER(ThrowingStepper, Component) {}
 
 using Steppers = std::vector<Stepper*>;
 
@@ -149,6 +165,17 @@ TEST_F(StepListTest, DestroyingOneLeavesEveryOtherSteppingOnce) {
     Frames(1);
     EXPECT_EQ(Count(s[6]->label), 1);
     EXPECT_EQ(g_updates.size(), s.size() - 2);
+}
+
+TEST_F(StepListTest, EachRunsItsOwnUpdateAndAThrowOnlyEndsItsOwn) {
+    Steppers s = Make();
+    world().CreateObject("Broken")->AddComponent<ThrowingStepper>();
+    world().CreateObject("d")->AddComponent<UnnamedStepper>()->label = "d";
+    Frames(1);
+    g_updates.clear();
+    Frames(1);
+    EXPECT_EQ(g_updates, (std::vector<std::string>{"a", "b", "c", "d as itself"}));
+    EXPECT_TRUE(Logged("Error in ThrowingStepper.Update on /Broken: broken"));
 }
 
 }  // namespace hs::testing
