@@ -4,7 +4,8 @@
 //   Recast, in one run;
 // - the whole-game script's wall time beside the game time it plays;
 // - a frame of play in level 4 (the football match) and level 12, for
-//   comparing builds (run the same benchmark on two builds).
+//   comparing builds (run the same benchmark on two builds), and the same
+//   frames with the transform cache and without it, in one run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -113,13 +114,15 @@ void BM_WholeGameScript(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGameScript)->Unit(benchmark::kSecond)->Iterations(1);
 
-// One frame of level `state.range(0)` in play: opened as the level selector
-// opens it, its instructions confirmed, the clock running.
-void BM_LevelFrame(benchmark::State& state) {
+// Opens level `level` as the level selector opens it, confirms its
+// instructions and plays a second with the clock running.
+bool OpenInPlay(Engine& engine, int level, benchmark::State& state) {
     Log::Get().SetEcho(false);
-    Engine engine;
-    engine.prefs().SetInt("Level", int32_t(state.range(0)));
-    if (!engine.LoadSceneNow(kLevelScene)) state.SkipWithError("the level scene refused");
+    engine.prefs().SetInt("Level", int32_t(level));
+    if (!engine.LoadSceneNow(kLevelScene)) {
+        state.SkipWithError("the level scene refused");
+        return false;
+    }
     Object* ok = nullptr;
     for (int i = 0; i < 60 * 60 && !(ok && ok->activeInHierarchy()); ++i) {
         engine.Frame(kDt);
@@ -127,13 +130,45 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     if (!ok || !ok->activeInHierarchy() || !ok->GetComponent<Button>()) {
         state.SkipWithError("no instructions to confirm");
-        return;
+        return false;
     }
     ok->GetComponent<Button>()->Click();
     for (int i = 0; i < 60; ++i) engine.Frame(kDt);
+    return true;
+}
+
+// One frame of level `state.range(0)` in play.
+void BM_LevelFrame(benchmark::State& state) {
+    Engine engine;
+    if (!OpenInPlay(engine, int(state.range(0)), state)) return;
     for (auto _ : state) engine.Frame(kDt);
 }
 BENCHMARK(BM_LevelFrame)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// The same frames with the world transforms cached and with the cache
+// bypassed (every reading walks the parents, as before the cache), in
+// alternating runs of a second each over one playthrough.
+void BM_LevelFrameCachedVsUncached(benchmark::State& state) {
+    Engine engine;
+    if (!OpenInPlay(engine, int(state.range(0)), state)) return;
+    Seconds cached, uncached;
+    int frames[2] = {0, 0};
+    for (auto _ : state) {
+        const bool bypass = (frames[0] + frames[1]) / 60 % 2 == 1;
+        if (bypass != Object::transformCacheBypassed()) engine.world().BypassTransformCache(bypass);
+        (bypass ? uncached : cached) += SecondsOf([&] { engine.Frame(kDt); });
+        ++frames[bypass];
+    }
+    engine.world().BypassTransformCache(false);
+    state.counters["cached_us"] = cached.cpu / frames[0] * 1e6;
+    state.counters["uncached_us"] = uncached.cpu / frames[1] * 1e6;
+    state.counters["uncached_over_cached"] = (uncached.cpu / frames[1]) / (cached.cpu / frames[0]);
+}
+BENCHMARK(BM_LevelFrameCachedVsUncached)
+    ->Arg(4)
+    ->Arg(12)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3600);
 
 }  // namespace
 }  // namespace hs

@@ -89,11 +89,12 @@ std::string Object::Path() const {
 }
 
 void Object::Moved() {
-    // Below an object whose cache is already wholly stale, everything is too.
-    if (placeStale_ && matrixStale_) return;
+    // Below an object whose cache is already wholly stale, everything is too
+    // (bypassed, everything always is, and each move is counted).
+    if (placeStale_ && matrixStale_ && !cacheBypassed_) return;
     // Readers of the count look at the position again, and reading it clears
     // this flag: so a move since the last reading always changes the count.
-    if (!placeStale_) ++moveCount_;
+    if (!placeStale_ || cacheBypassed_) ++moveCount_;
     placeStale_ = matrixStale_ = true;
     for (Object* child : children_) child->Moved();
 }
@@ -106,14 +107,14 @@ void Object::Place() const {
         position_ = localPosition_;
         rotation_ = localRotation_;
     }
-    placeStale_ = false;
+    placeStale_ = cacheBypassed_;
 }
 
 void Object::PlaceMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
                       glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
     matrix_ = parent_ ? parent_->worldMatrix() * local : local;
-    matrixStale_ = false;
+    matrixStale_ = cacheBypassed_;
 }
 
 void Object::SetPosition(const Vec3& p) {

@@ -84,6 +84,10 @@ public:
     // Changes whenever the world transform may have changed: a reader that
     // kept the count it last saw knows whether to look again.
     uint32_t moveCount() const { return moveCount_; }
+    // For measuring what the cache saves: bypassed, every reading works the
+    // world transform out again through all the parents. Set through
+    // World::BypassTransformCache, which marks every object for it.
+    static bool transformCacheBypassed() { return cacheBypassed_; }
 
     // Components.
     template <class T>
@@ -148,6 +152,7 @@ private:
     mutable bool placeStale_ = true;
     mutable bool matrixStale_ = true;
     uint32_t moveCount_ = 0;
+    static inline bool cacheBypassed_ = false;
 };
 
 template <class T>

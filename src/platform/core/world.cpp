@@ -493,6 +493,12 @@ std::vector<Object*> World::FindWithTag(std::string_view tag, bool includeInacti
     return out;
 }
 
+void World::BypassTransformCache(bool on) {
+    Object::cacheBypassed_ = on;
+    // What was worked out before stays valid only with the cache in use.
+    for (auto& o : owned_) o->Moved();
+}
+
 void LogStepError(const Component& c, const char* step, const std::exception& e) {
     LogLine("Error in {}.{} on {}: {}", c.classInfo().name, step, c.object().Path(), e.what());
 }

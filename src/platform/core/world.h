@@ -111,6 +111,9 @@ public:
     // Destroys every object not marked persistent, at once.
     void UnloadScene();
     size_t ObjectCount() const { return owned_.size(); }
+    // Benchmarks only: see Object::transformCacheBypassed. The switch is the
+    // program's; this world's objects are marked for it.
+    void BypassTransformCache(bool on);
     // Changes whenever an object or component joins or leaves the scene, is
     // switched on or off, or moves in the hierarchy; between two equal
     // readings no lifecycle step has run. (Fields are not followed.)

@@ -31,12 +31,20 @@ glm::mat4 FreshMatrix(const Object& o) {
 
 }  // namespace
 
-class TransformCacheTest : public EngineFixture {};
+// With the cache in use, and bypassed as the benchmarks bypass it: the
+// readings and the move counts hold either way.
+class TransformCacheTest : public EngineFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        world().BypassTransformCache(false);
+        EngineFixture::TearDown();
+    }
+};
 
 // Random moves, turns, scalings and changes of parent over a small tree,
 // with readings in between that leave parts of the tree worked out and
 // parts not.
-TEST_F(TransformCacheTest, ReadingsMatchAFreshWalkAfterAnyMoves) {
+TEST_P(TransformCacheTest, ReadingsMatchAFreshWalkAfterAnyMoves) {
     std::vector<Object*> objects{world().CreateObject("Root")};
     for (int i = 1; i < 7; ++i)
         objects.push_back(world().CreateObject("O" + std::to_string(i), objects[(i - 1) / 2]));
@@ -49,6 +57,7 @@ TEST_F(TransformCacheTest, ReadingsMatchAFreshWalkAfterAnyMoves) {
         Quat rotation;
     };
     std::vector<Seen> seen(objects.size());
+    world().BypassTransformCache(GetParam());
 
     for (int step = 0; step < 2000; ++step) {
         Object* o = pick();
@@ -88,5 +97,8 @@ TEST_F(TransformCacheTest, ReadingsMatchAFreshWalkAfterAnyMoves) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TransformCacheTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Bypassed" : "Cached"; });
 
 }  // namespace hs::testing
