@@ -139,7 +139,7 @@ bool OpenInPlay(Engine& engine, int level, benchmark::State& state) {
 
 // One frame of level `state.range(0)` in play.
 void BM_LevelFrame(benchmark::State& state) {
-    Engine engine;
+    Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
     if (!OpenInPlay(engine, int(state.range(0)), state)) return;
     for (auto _ : state) engine.Frame(kDt);
 }
@@ -149,7 +149,7 @@ BENCHMARK(BM_LevelFrame)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterat
 // bypassed (every reading walks the parents, as before the cache), in
 // alternating runs of a second each over one playthrough.
 void BM_LevelFrameCachedVsUncached(benchmark::State& state) {
-    Engine engine;
+    Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
     if (!OpenInPlay(engine, int(state.range(0)), state)) return;
     Seconds cached, uncached;
     int frames[2] = {0, 0};
