@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/bake_nav.h"
 #include "app/headless.h"
+#include "app/scenario/errors.h"
+#include "app/scenario/params.h"
 #include "app/window_main.h"
 #include "app/window_record.h"
 #include "platform/core/asset_reader.h"
@@ -49,6 +53,12 @@ int RunHearthside(int argc, char** argv) {
            "Run a scenario script (docs/scenario-language.md); in a window, every frame is drawn")
         ->type_name("FILE")
         ->excludes(frames);
+    std::vector<std::string> params;
+    app.add_option("--param", params,
+                   "A value for the script's ${NAME}, as NAME=VALUE (docs/scenario-language.md); "
+                   "repeat for more")
+        ->type_name("NAME=VALUE")
+        ->needs("--script");
     hs::WindowOptions w;
     app.add_option("--screenshot", w.screenshot,
                    "Window: save a picture after the last frame (--frames, default 10, or the "
@@ -103,6 +113,15 @@ int RunHearthside(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
+    for (const std::string& p : params) {
+        try {
+            hs::scenario::AddParam(o.scriptParams, hs::scenario::ParseParam(p, false));
+        } catch (const hs::scenario::ParseError& e) {
+            std::cerr << "--param " << p << ": " << e.what() << std::endl;
+            return 2;
+        }
+    }
+
     std::string assetsError;
     std::optional<std::filesystem::path> assetsDir = hs::FindAssetsDir(assets, assetsError);
     if (!assetsDir) {
@@ -143,6 +162,7 @@ int RunHearthside(int argc, char** argv) {
         w.dataDir = o.dataDir;
         if (o.frames) w.frames = *o.frames;
         w.script = o.script;
+        w.scriptParams = o.scriptParams;
         if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &w.width, &w.height);
         if (quality) w.quality = hs::QualityFromName(*quality);
         return hs::RunWindow(w);

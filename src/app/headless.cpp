@@ -36,7 +36,8 @@ int RunHeadless(const HeadlessOptions& o) {
 
     Engine engine(EngineConfig{o.assetsDir, dataDir});
     if (o.script)
-        return scenario::RunScenarioFrom(engine, o.scene, *o.script, o.dt, std::cout, std::cerr);
+        return scenario::RunScenarioFrom(engine, o.scene, *o.script, o.dt, std::cout, std::cerr,
+                                         o.scriptParams);
     if (!engine.LoadSceneNow(o.scene.value_or(kEntryScene))) return 1;
     if (o.frames) {
         for (long i = 0; i < *o.frames; ++i) engine.Frame(o.dt);

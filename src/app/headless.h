@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/scenario/params.h"
+
 namespace hs {
 
 struct HeadlessOptions {
@@ -15,6 +17,7 @@ struct HeadlessOptions {
     double dt = 1.0 / 60;
     std::optional<long> frames;  // run this many frames, then exit 0
     std::optional<std::filesystem::path> script;
+    scenario::Params scriptParams;  // --param NAME=VALUE, the script's ${NAME}s
 };
 
 // Returns the exit code: 0 on success; 1 when the first scene cannot be

@@ -209,7 +209,7 @@ int WindowFrontEnd::RunScript() {
         SDL_GL_SwapWindow(sdl_.window());
     };
     const int result = scenario::RunScenarioFrom(*engine_, o_.scene, *o_.script, kFixedFrame,
-                                                 std::cout, std::cerr);
+                                                 std::cout, std::cerr, o_.scriptParams);
     if (o_.screenshot) {
         Draw();
         if (!SaveScreenshot(*renderer_, w_, h_, *o_.screenshot) && result == 0) return 1;

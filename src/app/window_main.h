@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/scenario/params.h"
 #include "platform/render/render_quality.h"
 
 namespace hs {
@@ -32,6 +33,7 @@ struct WindowOptions {
     bool gles = false;
     // A scenario script to play in the window instead of the game's own loop.
     std::optional<std::filesystem::path> script;
+    scenario::Params scriptParams;  // --param NAME=VALUE, the script's ${NAME}s
     // A list of picture shots to render into the assets' pictures folder
     // instead of playing (app/render_pictures.h).
     std::optional<std::filesystem::path> pictureShots;

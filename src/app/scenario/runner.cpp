@@ -48,14 +48,14 @@ int RunScript(const Script& script, ScriptRun& run, std::ostream& err) {
 }
 
 int RunScenarioFile(Engine& engine, const std::filesystem::path& file, double dt, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const Params& params) {
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file)) {
         err << file.string() << ": cannot read the script" << std::endl;
         return 2;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Script script = ParseScript(text, file.string());
+    Script script = ParseScript(text, file.string(), params);
     for (auto& e : script.errors) err << e << std::endl;
     if (!script.errors.empty()) return 2;
     ScriptRun run(engine, dt, out);
@@ -68,12 +68,12 @@ int RunScenarioFile(Engine& engine, const std::filesystem::path& file, double dt
 
 int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene,
                     const std::filesystem::path& file, double dt, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const Params& params) {
     if (firstScene) {
         if (!engine.LoadSceneNow(*firstScene)) return 1;  // the engine has logged why
         engine.Frame(dt);
     }
-    return RunScenarioFile(engine, file, dt, out, err);
+    return RunScenarioFile(engine, file, dt, out, err, params);
 }
 
 }  // namespace hs::scenario

@@ -41,17 +41,17 @@ private:
 // number of failures.
 int RunScript(const Script& script, ScriptRun& run, std::ostream& err);
 
-// Reads, parses and runs a script file. Returns the exit code: 0 when every
-// statement held, 1 after failures, 2 when the file cannot be read or parsed
-// (nothing runs then).
+// Reads, parses and runs a script file with its parameters (--param).
+// Returns the exit code: 0 when every statement held, 1 after failures, 2
+// when the file cannot be read or parsed (nothing runs then).
 int RunScenarioFile(Engine& engine, const std::filesystem::path& file, double dt, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, const Params& params = {});
 
 // The same from the command line: the script starts from an empty world
 // unless a first scene is named, which is then treated like a `scene`
 // statement (loaded, its first frame run). 1 when that scene cannot load.
 int RunScenarioFrom(Engine& engine, const std::optional<std::string>& firstScene,
                     const std::filesystem::path& file, double dt, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, const Params& params = {});
 
 }  // namespace hs::scenario

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/scenario/errors.h"
 #include "app/scenario/lexer.h"
+#include "app/scenario/params.h"
 
 namespace hs::scenario {
 
@@ -24,22 +26,40 @@ Action ParseLine(std::string_view line) { return ParseTokens(Lex(line)); }
 // Deep enough for any shared step file; a loop of includes stops here instead of recursing forever.
 constexpr int kMaxIncludeDepth = 8;
 
-static void ParseInto(Script& script, std::string_view text, const std::string& file, int depth);
+static std::set<std::string> ParseInto(Script& script, std::string_view text,
+                                       const std::string& file, const Params& params, int depth);
 
+static std::string Joined(const std::vector<Token>& tokens) {
+    std::string source;
+    for (auto& t : tokens) source += (source.empty() ? "" : " ") + t.raw;
+    return source;
+}
+
+// `include "PATH" [NAME=VALUE...]`: the values are the included file's
+// parameters, and every one of them must be used there.
 static void Include(Script& script, const std::vector<Token>& tokens, const std::string& file,
                     int depth) {
-    if (tokens.size() != 2 || tokens[1].kind != Token::kText)
-        throw ParseError("include takes one quoted path");
+    if (tokens.size() < 2 || tokens[1].kind != Token::kText)
+        throw ParseError("include takes one quoted path, then any NAME=VALUE parameters");
+    Params params;
+    for (size_t i = 2; i < tokens.size(); ++i) AddParam(params, ParseParam(tokens[i].raw, true));
     if (depth >= kMaxIncludeDepth) throw ParseError("includes nest too deep");
     std::filesystem::path path = std::filesystem::path(file).parent_path() / tokens[1].text;
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path))
         throw ParseError("cannot read the included script " + path.string());
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ParseInto(script, text, path.string(), depth + 1);
+    std::set<std::string> used = ParseInto(script, text, path.string(), params, depth + 1);
+    for (const Param& p : params)
+        if (!used.count(p.name))
+            throw ParseError(p.name + "=" + p.value + " is given but " + path.string() +
+                             " does not use ${" + p.name + "}");
 }
 
-static void ParseInto(Script& script, std::string_view text, const std::string& file, int depth) {
+// Parses `text` into `script`; returns the parameters it used.
+static std::set<std::string> ParseInto(Script& script, std::string_view text,
+                                       const std::string& file, const Params& params, int depth) {
+    std::set<std::string> used;
     int number = 0;
     while (!text.empty()) {
         size_t end = text.find('\n');
@@ -48,25 +68,31 @@ static void ParseInto(Script& script, std::string_view text, const std::string& 
         ++number;
         try {
             std::vector<Token> tokens = Lex(line);
+            // Parameters are put in after the comment is gone, then the line is read again.
+            if (Joined(tokens).find("${") != std::string::npos)
+                tokens = Lex(Substitute(Joined(tokens), params, used));
             if (!tokens.empty() && tokens[0].kind == Token::kWord && tokens[0].raw == "include") {
                 Include(script, tokens, file, depth);
                 continue;
             }
             Action action = ParseTokens(tokens);
             if (!action) continue;
-            std::string source;
-            for (auto& t : tokens) source += (source.empty() ? "" : " ") + t.raw;
-            script.lines.push_back({file, number, std::move(source), std::move(action)});
+            script.lines.push_back({file, number, Joined(tokens), std::move(action)});
         } catch (const ParseError& e) {
             script.errors.push_back(file + ":" + std::to_string(number) + ": " + e.what());
         }
     }
+    return used;
 }
 
-Script ParseScript(std::string_view text, const std::string& file) {
+Script ParseScript(std::string_view text, const std::string& file, const Params& params) {
     Script script;
     script.file = file;
-    ParseInto(script, text, file, 0);
+    std::set<std::string> used = ParseInto(script, text, file, params, 0);
+    for (const Param& p : params)
+        if (!used.count(p.name))
+            script.errors.push_back(file + ": --param " + p.name + "=" + p.value +
+                                    " is given but the script does not use ${" + p.name + "}");
     return script;
 }
 

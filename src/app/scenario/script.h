@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenario/params.h"
 #include "app/scenario/statement.h"
 
 namespace hs::scenario {
@@ -22,9 +23,11 @@ struct Script {
     std::vector<std::string> errors;  // "FILE:LINE: reason", every bad line
 };
 
-// `include "PATH"` splices another script in at that line; PATH is relative
-// to the including script's folder. Included scripts may include others.
-Script ParseScript(std::string_view text, const std::string& file);
+// `include "PATH" [NAME=VALUE...]` splices another script in at that line,
+// with those parameters; PATH is relative to the including script's folder.
+// Included scripts may include others. `params` are the main script's own
+// (--param), as params.h describes.
+Script ParseScript(std::string_view text, const std::string& file, const Params& params = {});
 
 // One line: its action, or a ParseError. Blank lines and comments give an
 // empty action.

@@ -205,13 +205,73 @@ TEST_F(ScenarioInclude, RefusesBadIncludes) {
     const std::pair<const char*, const char*> cases[] = {
         {"include \"missing.steps\"", "cannot read the included script"},
         {"include missing.steps", "one quoted path"},
-        {"include \"a\" \"b\"", "one quoted path"},
+        {"include \"a\" \"b\"", "expected NAME=VALUE"},
         {"include \"steps\"", "cannot read the included script"},
         {"include \"loop.steps\"", "nest too deep"},
     };
     for (auto [line, error] : cases) {
         Script s = ParseScript(line, main);
         EXPECT_THAT(s.errors, ::testing::Contains(HasSubstr(error))) << line;
+    }
+}
+
+// Parameters fill the file they are given to, comments aside, and reach a
+// deeper file only when passed on; the main script takes its own.
+TEST_F(ScenarioInclude, ParametersFillTheFileTheyAreGivenTo) {
+    Write("steps/level.steps",
+          "# ${unused} in a comment needs no value\n"
+          "frames ${n}\n"
+          "expect ScenarioProbe.rows[0].name == \"Level ${n}\"\n"
+          "move /Probe ${at}\n"
+          "include \"deeper.steps\" seconds=${n}\n");
+    Write("steps/deeper.steps", "wait ${seconds}\n");
+    std::string main = (dir_ / "main.scn").string();
+    Script s = ParseScript("include \"steps/level.steps\" n=4 at=\"1 2 3\"\nframes ${count}\n",
+                           main, {{"count", "7"}});
+    ASSERT_TRUE(s.errors.empty()) << s.errors[0];
+    std::vector<std::string> sources;
+    for (auto& line : s.lines) sources.push_back(line.source);
+    EXPECT_THAT(sources, ::testing::ElementsAre("frames 4",
+                                                "expect ScenarioProbe.rows[0].name == \"Level 4\"",
+                                                "move /Probe 1 2 3", "wait 4", "frames 7"));
+    EXPECT_EQ(s.lines[3].file, (dir_ / "steps/deeper.steps").string());
+    EXPECT_EQ(s.lines[3].line, 1);
+}
+
+// A value used but not given, or given but not used, is a read error at the
+// line that names it (the using line, or the include line).
+TEST_F(ScenarioInclude, RefusesParametersNotGivenOrNotUsed) {
+    Write("uses-n.steps", "frames 1\nframes ${n}\n");
+    Write("passes-nothing.steps", "include \"uses-n.steps\"\n");
+    Write("plain.steps", "frames 1\n");
+    const std::string main = (dir_ / "main.scn").string();
+    const std::string usesN = (dir_ / "uses-n.steps").string();
+    struct Case {
+        const char* text;
+        Params params;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"include \"uses-n.steps\"", {}, usesN + ":2: ${n} has no value"},
+        {"include \"passes-nothing.steps\" n=2",
+         {},
+         main + ":1: n=2 is given but " + (dir_ / "passes-nothing.steps").string() +
+             " does not use ${n}"},
+        {"include \"passes-nothing.steps\"", {}, usesN + ":2: ${n} has no value"},
+        {"include \"plain.steps\" n=2", {}, main + ":1: n=2 is given but"},
+        {"include \"uses-n.steps\" n=2 n=3", {}, main + ":1: n is given twice"},
+        {"include \"uses-n.steps\" n", {}, main + ":1: expected NAME=VALUE"},
+        {"include \"uses-n.steps\" 2n=1", {}, main + ":1: \"2n\" is not a parameter name"},
+        {"include \"uses-n.steps\" n=\"2\"3", {}, main + ":1: the value of n runs on"},
+        {"frames ${n", {}, main + ":1: \"${\" without its closing \"}\""},
+        {"frames 1",
+         {{"n", "2"}},
+         main + ": --param n=2 is given but the script does not use ${n}"},
+        {"frames ${m}", {{"n", "2"}}, main + ":1: ${m} has no value"},
+    };
+    for (const Case& c : cases) {
+        Script s = ParseScript(c.text, main, c.params);
+        EXPECT_THAT(s.errors, ::testing::Contains(::testing::StartsWith(c.error))) << c.text;
     }
 }
 
