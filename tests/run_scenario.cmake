@@ -1,5 +1,6 @@
-# Runs one scenario script headless in a fresh data directory and checks its
-# exit code. NAME is the test's name (a table's row, or the script's own); PARAMS
+# Runs one scenario script headless in a fresh data directory, with the
+# tests' own scenes (TEST_ASSETS) beside the game's, and checks its exit
+# code. NAME is the test's name (a table's row, or the script's own); PARAMS
 # its parameters, NAME=VALUE words separated by spaces.
 if(NOT NAME)
   set(NAME ${SCRIPT})
@@ -20,7 +21,8 @@ string(MD5 tag "${SCRIPT} ${PARAMS}")
 set(dir ${WORK}/${stem}-${tag})
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
-execute_process(COMMAND ${EXE} --headless --data-dir ${dir} --script ${SCRIPT} ${args}
+execute_process(COMMAND ${EXE} --headless --data-dir ${dir} --test-assets ${TEST_ASSETS}
+                        --script ${SCRIPT} ${args}
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL expected)
   message(FATAL_ERROR "${SCRIPT} ${args}: exit code ${rc}, expected ${expected}")

@@ -35,6 +35,12 @@ int RunHearthside(int argc, char** argv) {
            "share/hearthside/assets)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    std::filesystem::path testAssets;
+    app.add_option("--test-assets", testAssets,
+                   "Tests: a second assets folder, searched after the game's, with the scenes "
+                   "only the tests use (tests/assets in the source tree)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--dt", o.dt, "Headless frame time (default: 1/60)")
         ->type_name("SECONDS")
         ->check(CLI::Validator(
@@ -129,7 +135,8 @@ int RunHearthside(int argc, char** argv) {
         return 1;
     }
     o.assetsDir = w.assetsDir = *assetsDir;
-    if (bakeNav) return hs::BakeNavigation(*assetsDir, std::cout);
+    o.testAssetsDir = w.testAssetsDir = testAssets;
+    if (bakeNav) return hs::BakeNavigation(*assetsDir, testAssets, std::cout);
 
     if (noAds) hs::ads::SetAllFill(false);
     if (record && o.script) {

@@ -34,7 +34,7 @@ int RunHeadless(const HeadlessOptions& o) {
                   << std::endl;
     Log::Get().OpenFile((dataDir / "hearthside.log").string());
 
-    Engine engine(EngineConfig{o.assetsDir, dataDir});
+    Engine engine(EngineConfig{o.assetsDir, dataDir, o.testAssetsDir});
     if (o.script)
         return scenario::RunScenarioFrom(engine, o.scene, *o.script, o.dt, std::cout, std::cerr,
                                          o.scriptParams);

@@ -13,7 +13,8 @@ struct HeadlessOptions {
     // script none at all (the script's own `scene` statement picks it).
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> dataDir;
-    std::filesystem::path assetsDir;  // found by FindAssetsDir
+    std::filesystem::path assetsDir;      // found by FindAssetsDir
+    std::filesystem::path testAssetsDir;  // --test-assets: the tests' own scenes
     double dt = 1.0 / 60;
     std::optional<long> frames;  // run this many frames, then exit 0
     std::optional<std::filesystem::path> script;

@@ -132,7 +132,7 @@ bool WindowFrontEnd::Setup() {
     LogLine("GL: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
-    engine_ = std::make_unique<Engine>(EngineConfig{o_.assetsDir, dataDir_});
+    engine_ = std::make_unique<Engine>(EngineConfig{o_.assetsDir, dataDir_, o_.testAssetsDir});
     renderer_ = std::make_unique<Renderer>();
     if (std::string error; !renderer_->Init(engine_->config().assetsDir, error)) {
         LogLine("The renderer cannot start: {}", error);

@@ -14,7 +14,8 @@ namespace hs {
 struct WindowOptions {
     std::optional<std::string> scene;  // the first scene; none: "Splash"
     std::optional<std::filesystem::path> dataDir;
-    std::filesystem::path assetsDir;  // found by FindAssetsDir
+    std::filesystem::path assetsDir;      // found by FindAssetsDir
+    std::filesystem::path testAssetsDir;  // --test-assets: the tests' own scenes
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;

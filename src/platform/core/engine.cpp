@@ -20,7 +20,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(*this),
                  : PrefsStore::Open(config_.dataDir / "prefs.db",
                                     [](const std::string& l) { Log::Get().Write(l); });
     audio_ = std::make_unique<Audio>();
-    loader_ = std::make_unique<SceneLoader>(world_, config_.assetsDir);
+    loader_ = std::make_unique<SceneLoader>(world_,
+                                            AssetFolders(config_.assetsDir, config_.testAssetsDir));
 }
 
 Engine::~Engine() {

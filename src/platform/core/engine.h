@@ -50,6 +50,10 @@ struct SceneLoad {
 struct EngineConfig {
     std::filesystem::path assetsDir;  // FindAssetsDir finds the game's
     std::filesystem::path dataDir;    // empty: the store lives in memory
+    // Tests only (--test-assets): the folder of the scenes the tests alone
+    // use, searched after assetsDir; empty: none. Initialised here so that a
+    // configuration written without it needs no change.
+    std::filesystem::path testAssetsDir = {};
 };
 
 class Engine {

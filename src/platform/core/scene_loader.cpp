@@ -73,15 +73,14 @@ struct PendingField {
 
 struct SceneLoader::Impl {
     World& world;
-    std::filesystem::path assets;
-    Impl(World& w, std::filesystem::path a) : world(w), assets(std::move(a)) {}
+    AssetFolders folders;
+    Impl(World& w, AssetFolders f) : world(w), folders(std::move(f)) {}
 };
 
 // Builds the detached trees of one load: every file, include and template.
 class SceneBuilder {
 public:
-    SceneBuilder(World& world, std::filesystem::path assets)
-        : world_(world), assets_(std::move(assets)) {}
+    SceneBuilder(World& world, const AssetFolders& folders) : world_(world), folders_(folders) {}
 
     ~SceneBuilder() {
         for (Object* r : roots_) world_.DiscardDetached(r);
@@ -102,7 +101,7 @@ public:
             return docs_.emplace(path, std::move(doc)).first->second;
         }
         std::string text;
-        if (!ReadTextFile(assets_ / path, text))
+        if (!ReadTextFile(folders_.Find(path), text))
             throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer,
                            "cannot read \"" + path + "\""}};
         FileDoc doc{path, {}};
@@ -423,7 +422,7 @@ public:
 
 private:
     World& world_;
-    std::filesystem::path assets_;
+    const AssetFolders& folders_;
     std::map<std::string, FileDoc> docs_;
     std::vector<Object*> roots_;
     std::vector<PendingField> pending_, overrides_;
@@ -440,8 +439,8 @@ namespace {
 // it is read), then builds everything in the last step.
 class FileSceneJob : public SceneJob {
 public:
-    FileSceneJob(World& world, std::filesystem::path assets, std::string file)
-        : builder_(world, std::move(assets)), main_(std::move(file)) {
+    FileSceneJob(World& world, const AssetFolders& folders, std::string file)
+        : builder_(world, folders), main_(std::move(file)) {
         queue_.push_back({main_, "", ""});
     }
 
@@ -500,8 +499,8 @@ private:
 
 }  // namespace
 
-SceneLoader::SceneLoader(World& world, std::filesystem::path assetsDir)
-    : impl_(std::make_unique<Impl>(world, std::move(assetsDir))) {}
+SceneLoader::SceneLoader(World& world, AssetFolders folders)
+    : impl_(std::make_unique<Impl>(world, std::move(folders))) {}
 
 SceneLoader::~SceneLoader() = default;
 
@@ -511,7 +510,11 @@ bool SceneLoader::Exists(const std::string& sceneName) const {
     if (sceneName.empty() || sceneName.find('/') != std::string::npos ||
         sceneName.find('\\') != std::string::npos || sceneName.find("..") != std::string::npos)
         return false;
-    return std::filesystem::is_regular_file(impl_->assets / SceneFile(sceneName));
+    return std::filesystem::is_regular_file(impl_->folders.Find(SceneFile(sceneName)));
+}
+
+const std::filesystem::path& SceneLoader::SceneFolder(const std::string& sceneName) const {
+    return impl_->folders.FolderOf(SceneFile(sceneName));
 }
 
 std::unique_ptr<SceneJob> SceneLoader::Begin(const std::string& sceneName) {
@@ -519,11 +522,11 @@ std::unique_ptr<SceneJob> SceneLoader::Begin(const std::string& sceneName) {
 }
 
 std::unique_ptr<SceneJob> SceneLoader::BeginFile(const std::string& relativePath) {
-    return std::make_unique<FileSceneJob>(impl_->world, impl_->assets, relativePath);
+    return std::make_unique<FileSceneJob>(impl_->world, impl_->folders, relativePath);
 }
 
 Object* SceneLoader::Instantiate(const Template& tmpl, Object* parent) {
-    SceneBuilder builder(impl_->world, impl_->assets);
+    SceneBuilder builder(impl_->world, impl_->folders);
     try {
         // Built as a one-object scene whose only entry is a copy of the template.
         Json entry = {{"template", tmpl.path}};

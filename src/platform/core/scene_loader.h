@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/asset.h"
+#include "platform/core/asset_folders.h"
 
 namespace hs {
 
@@ -44,9 +45,12 @@ public:
 
 class SceneLoader {
 public:
-    SceneLoader(World& world, std::filesystem::path assetsDir);
+    SceneLoader(World& world, AssetFolders folders);
     ~SceneLoader();
     bool Exists(const std::string& sceneName) const;
+    // The assets folder that holds the scene's file (the game's when none
+    // does); the scene's other files, such as its nav bake, live there too.
+    const std::filesystem::path& SceneFolder(const std::string& sceneName) const;
     std::unique_ptr<SceneJob> Begin(const std::string& sceneName);
     // Reads a file (relative to the assets folder) at once.
     std::unique_ptr<SceneJob> BeginFile(const std::string& relativePath);

@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/nav/nav_bake.h"
@@ -36,6 +37,12 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kQueryNodes = 2048;
 
 }  // namespace
+
+// A scene's bake lives in the assets folder that holds the scene: the game's,
+// or the tests' own for a test scene.
+static std::filesystem::path BakeFile(Engine& engine, const std::string& scene) {
+    return engine.loader().SceneFolder(scene) / NavBakeFile(scene);
+}
 
 NavBuildSettings NavSurface::Settings() const {
     NavBuildSettings s;
@@ -70,8 +77,7 @@ NavGeometry NavSurface::Geometry(size_t* sourceCount) const {
 NavBuildResult NavSurface::LoadBaked(const NavGeometry& geometry) const {
     const std::string& scene = engine().sceneName();
     if (scene.empty() || geometry.empty()) return {};
-    NavBakeRead read = ReadNavBake(engine().config().assetsDir / NavBakeFile(scene),
-                                   NavBakeKey(geometry, Settings()));
+    NavBakeRead read = ReadNavBake(BakeFile(engine(), scene), NavBakeKey(geometry, Settings()));
     const char* why = nullptr;
     switch (read.status) {
         case NavBakeStatus::kLoaded:
@@ -172,15 +178,14 @@ bool NavSurface::Bake(std::string& error) const {
     NavGeometry geometry = Geometry();
     NavBuildResult built = BuildNavMesh(geometry, Settings(), error);
     if (!built.mesh) return false;
-    return WriteNavBake(engine().config().assetsDir / NavBakeFile(scene),
-                        NavBakeKey(geometry, Settings()), built, error);
+    return WriteNavBake(BakeFile(engine(), scene), NavBakeKey(geometry, Settings()), built, error);
 }
 
 bool NavSurface::BakeIsCurrent() const {
     const std::string& scene = engine().sceneName();
-    return !scene.empty() && ReadNavBake(engine().config().assetsDir / NavBakeFile(scene),
-                                         NavBakeKey(Geometry(), Settings()))
-                                     .status == NavBakeStatus::kLoaded;
+    return !scene.empty() &&
+           ReadNavBake(BakeFile(engine(), scene), NavBakeKey(Geometry(), Settings())).status ==
+               NavBakeStatus::kLoaded;
 }
 
 bool NavSurface::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {

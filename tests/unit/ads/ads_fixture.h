@@ -1,6 +1,6 @@
 #pragma once
-// An engine on the game's own assets (the AdsFixture* scenes and the ad
-// settings), with the ad networks as in a fresh process.
+// An engine on the game's own assets (the ad settings) and the tests' (the
+// AdsFixture* scenes), with the ad networks as in a fresh process.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,8 @@ protected:
         ads::Reset();
         Log::Get().SetEcho(false);
         mark_ = Log::Get().Mark();
-        engine_ = std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
+        engine_ = std::make_unique<Engine>(
+            EngineConfig{HEARTHSIDE_ASSETS_DIR, {}, HEARTHSIDE_TEST_ASSETS_DIR});
     }
     void TearDown() override {
         engine_.reset();

@@ -36,38 +36,42 @@ std::string TileDifference(const dtNavMesh& a, const dtNavMesh& b) {
 
 }  // namespace
 
-// Every scene with a navigation surface has a bake made from its sources as
-// they are when the scene opens, and that bake is what Recast builds from
-// them today (a change to the build itself would show here too).
+// Every scene with a navigation surface, the game's and the tests', has a
+// bake beside it made from its sources as they are when the scene opens, and
+// that bake is what Recast builds from them today (a change to the build
+// itself would show here too).
 TEST(CommittedNavBakes, MatchTheirScenes) {
     Log::Get().SetEcho(false);
-    const std::filesystem::path assets = HEARTHSIDE_ASSETS_DIR;
+    const EngineConfig config{HEARTHSIDE_ASSETS_DIR, {}, HEARTHSIDE_TEST_ASSETS_DIR};
     int baked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes")) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string scene = entry.path().stem().string();
-        Engine engine(EngineConfig{assets, {}});
-        ASSERT_TRUE(engine.LoadSceneNow(scene)) << scene;
-        const NavSurface* surface = NavSurface::Find(engine.world());
-        if (!surface) continue;
-        ++baked;
-        NavGeometry geometry = surface->Geometry();
-        NavBakeRead read =
-            ReadNavBake(assets / NavBakeFile(scene), NavBakeKey(geometry, surface->Settings()));
-        if (read.status != NavBakeStatus::kLoaded) {
-            ADD_FAILURE()
-                << "the baked navigation surface of scene " << scene
-                << " is missing or stale: run `hearthside --bake-nav` and commit assets/nav/";
-            continue;
+    for (const std::filesystem::path& folder : {config.assetsDir, config.testAssetsDir})
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "scenes")) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string scene = entry.path().stem().string();
+            Engine engine(config);
+            ASSERT_TRUE(engine.LoadSceneNow(scene)) << scene;
+            const NavSurface* surface = NavSurface::Find(engine.world());
+            if (!surface) continue;
+            ++baked;
+            NavGeometry geometry = surface->Geometry();
+            NavBakeRead read =
+                ReadNavBake(folder / NavBakeFile(scene), NavBakeKey(geometry, surface->Settings()));
+            if (read.status != NavBakeStatus::kLoaded) {
+                ADD_FAILURE() << "the baked navigation surface of scene " << scene
+                              << " is missing or stale: run `hearthside --bake-nav --test-assets "
+                                 "tests/assets` and commit assets/nav/ and tests/assets/nav/";
+                continue;
+            }
+            std::string error;
+            NavBuildResult built = BuildNavMesh(geometry, surface->Settings(), error);
+            ASSERT_TRUE(built.mesh) << scene << ": " << error;
+            EXPECT_EQ(TileDifference(*read.built.mesh, *built.mesh), "")
+                << "scene " << scene
+                << ": the bake is not what the build makes from the same sources; "
+                << "raise kNavBuildVersion and run `hearthside --bake-nav --test-assets "
+                   "tests/assets`";
+            EXPECT_EQ(read.built.polygons, built.polygons) << scene;
         }
-        std::string error;
-        NavBuildResult built = BuildNavMesh(geometry, surface->Settings(), error);
-        ASSERT_TRUE(built.mesh) << scene << ": " << error;
-        EXPECT_EQ(TileDifference(*read.built.mesh, *built.mesh), "")
-            << "scene " << scene << ": the bake is not what the build makes from the same sources; "
-            << "raise kNavBuildVersion and run `hearthside --bake-nav`";
-        EXPECT_EQ(read.built.polygons, built.polygons) << scene;
-    }
     EXPECT_GT(baked, 0);
     Log::Get().SetEcho(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // An engine on the game's assets with the story fixture scene in place
-// (assets/scenes/StoryFixtureBase.json: a disabled level controller with the
+// (tests/assets/scenes/StoryFixtureBase.json: a disabled level controller with the
 // cameras, fade cover and panels that the story classes use), advanced in
 // frames of 1/60 s.
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         Log::Get().SetEcho(false);
         mark_ = Log::Get().Mark();
-        engine_ = std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
+        engine_ = std::make_unique<Engine>(
+            EngineConfig{HEARTHSIDE_ASSETS_DIR, {}, HEARTHSIDE_TEST_ASSETS_DIR});
         ASSERT_TRUE(engine_->LoadSceneNow("StoryFixtureBase"));
         gm_ = GameManager::Find(world());
         ASSERT_NE(gm_, nullptr);

@@ -62,8 +62,8 @@ std::string Fields(const Component& c) {
 }
 
 struct LevelRun {
-    std::unique_ptr<Engine> engine =
-        std::make_unique<Engine>(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(
+        EngineConfig{HEARTHSIDE_ASSETS_DIR, {}, HEARTHSIDE_TEST_ASSETS_DIR});
     std::vector<std::vector<std::string>> snapshots;
 
     explicit LevelRun(const std::string& scene, int32_t level) {
