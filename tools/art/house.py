@@ -1,6 +1,7 @@
-"""The house's furniture, room by room: assets/models/house.glb with one
-root node per piece, each standing on its origin at the size of its
-template's collider. A bed's cover is "Paint", so each room colours its own. Fronts (a sofa's seat, a bed's foot, a wardrobe's
+"""The house's furniture, room by room, with the garage's shelves and bench
+and the school office's bookcase: assets/models/house.glb with one root node
+per piece, each standing on its origin at the size of its template's
+collider. A bed's cover is "Paint", so each room colours its own. Fronts (a sofa's seat, a bed's foot, a wardrobe's
 doors) face -Y in Blender, the game's +z."""
 import os
 import sys
@@ -70,12 +71,16 @@ def tv():
 
 
 def wardrobe():
+    """A double wardrobe, 1.6 x 0.6 m and 2 m high, with a drawer below its doors."""
     return piece('Wardrobe', [
-        s.box('body', (1.2, 0.6, 2.0), (0, 0, 1.0), 'woodpale', bevel=0.03),
-        s.box('doorL', (0.57, 0.03, 1.85), (-0.3, -0.3, 1.02), 'wood', bevel=0.015),
-        s.box('doorR', (0.57, 0.03, 1.85), (0.3, -0.3, 1.02), 'wood', bevel=0.015),
-        s.box('knobL', (0.04, 0.04, 0.16), (-0.05, -0.33, 1.05), 'metal', bevel=0.01),
-        s.box('knobR', (0.04, 0.04, 0.16), (0.05, -0.33, 1.05), 'metal', bevel=0.01),
+        s.box('body', (1.6, 0.6, 2.0), (0, 0, 1.0), 'woodpale', bevel=0.03),
+        s.box('cornice', (1.66, 0.64, 0.06), (0, 0, 1.99), 'wood', bevel=0.02),
+        s.box('doorL', (0.77, 0.03, 1.55), (-0.4, -0.3, 1.17), 'wood', bevel=0.015),
+        s.box('doorR', (0.77, 0.03, 1.55), (0.4, -0.3, 1.17), 'wood', bevel=0.015),
+        s.box('drawer', (1.55, 0.03, 0.26), (0, -0.3, 0.22), 'wood', bevel=0.015),
+        s.box('knobL', (0.04, 0.04, 0.18), (-0.06, -0.33, 1.15), 'metal', bevel=0.01),
+        s.box('knobR', (0.04, 0.04, 0.18), (0.06, -0.33, 1.15), 'metal', bevel=0.01),
+        s.box('pull', (0.3, 0.04, 0.04), (0, -0.33, 0.22), 'metal', bevel=0.01),
     ])
 
 
@@ -108,11 +113,30 @@ def sink():
 
 
 def fridge():
+    """A tall fridge-freezer, 0.8 x 0.7 m and 1.9 m high."""
     return piece('Fridge', [
-        s.box('body', (0.7, 0.7, 1.8), (0, 0, 0.9), 'porcelain', bevel=0.06),
-        s.box('split', (0.68, 0.01, 0.02), (0, -0.355, 1.2), 'metal', bevel=0.002),
-        s.box('handle', (0.04, 0.05, 0.4), (0.28, -0.37, 1.45), 'metal', bevel=0.015),
-        s.box('handle2', (0.04, 0.05, 0.3), (0.28, -0.37, 0.9), 'metal', bevel=0.015),
+        s.box('body', (0.8, 0.7, 1.9), (0, 0, 0.95), 'porcelain', bevel=0.06),
+        s.box('split', (0.78, 0.01, 0.02), (0, -0.355, 1.25), 'metal', bevel=0.002),
+        s.box('handle', (0.04, 0.05, 0.4), (0.32, -0.37, 1.5), 'metal', bevel=0.015),
+        s.box('handle2', (0.04, 0.05, 0.3), (0.32, -0.37, 0.95), 'metal', bevel=0.015),
+        s.box('plinth', (0.74, 0.02, 0.08), (0, -0.35, 0.05), 'metaldark', bevel=0.01),
+        s.panel('note', (0.14, 0.01, 0.18), 0.02, (-0.15, -0.357, 1.45), 'yellow', rotation=(0, 8, 0)),
+        s.panel('drawing', (0.2, 0.01, 0.15), 0.02, (0.05, -0.357, 1.6), 'paper', rotation=(0, -5, 0)),
+    ])
+
+
+def basin():
+    """A pedestal washbasin with its mirror, 0.7 x 0.6 m, the bowl 0.9 m up."""
+    return piece('Basin', [
+        s.lathe('pedestal', [(0.0, 0), (0.14, 0), (0.1, 0.1), (0.09, 0.7), (0.0, 0.7)], (0, 0.1, 0), 'porcelain',
+                segments=14),
+        s.box('bowl', (0.7, 0.5, 0.2), (0, -0.05, 0.8), 'porcelain', bevel=0.08, segments=3),
+        s.box('water', (0.52, 0.34, 0.01), (0, -0.07, 0.9), 'water', bevel=0.004),
+        s.lathe('tap', [(0.0, 0), (0.02, 0), (0.02, 0.14), (0.0, 0.15)], (0, 0.14, 0.9), 'metal', segments=8),
+        s.box('spout', (0.025, 0.1, 0.025), (0, 0.1, 1.03), 'metal', bevel=0.008),
+        s.box('soap', (0.09, 0.06, 0.04), (0.25, 0.1, 0.92), 'pink', bevel=0.015),
+        s.box('mirror', (0.5, 0.02, 0.6), (0, 0.28, 1.5), 'glass', bevel=0.01),
+        s.box('mirrorFrame', (0.58, 0.02, 0.68), (0, 0.29, 1.5), 'wood', bevel=0.015),
     ])
 
 
@@ -137,16 +161,20 @@ def desk():
 
 
 def rug():
-    return piece('Rug', [s.box('rug', (2.4, 1.6, 0.015), (0, 0, 0.008), 'fabricred', bevel=0.005),
-                         s.box('band', (2.0, 1.2, 0.017), (0, 0, 0.009), 'yellow', bevel=0.004),
-                         s.box('middle', (1.8, 1.0, 0.019), (0, 0, 0.01), 'fabricred', bevel=0.004)])
+    """The living room's rug, 3 x 2 m."""
+    return piece('Rug', [s.box('rug', (3.0, 2.0, 0.015), (0, 0, 0.008), 'fabricred', bevel=0.005),
+                         s.box('band', (2.6, 1.6, 0.017), (0, 0, 0.009), 'yellow', bevel=0.004),
+                         s.box('middle', (2.4, 1.4, 0.019), (0, 0, 0.01), 'fabricred', bevel=0.004)])
 
 
 def kennel():
+    """The dog's kennel, 1 x 1 m, its door at the front."""
     return piece('Kennel', [
-        s.box('box', (0.9, 1.1, 0.7), (0, 0, 0.35), 'red', bevel=0.03),
-        s.prism('roof', [(-0.55, 0.68), (0.55, 0.68), (0.0, 1.05)], 1.2, axis='Y', material='slate'),
-        s.panel('door', (0.4, 0.02, 0.5), 0.18, (0, -0.56, 0.26), 'black'),
+        s.box('box', (0.9, 1.0, 0.7), (0, 0, 0.35), 'red', bevel=0.03),
+        s.prism('roof', [(-0.55, 0.68), (0.55, 0.68), (0.0, 1.05)], 1.1, axis='Y', material='slate'),
+        s.panel('door', (0.4, 0.02, 0.5), 0.18, (0, -0.51, 0.26), 'black'),
+        s.panel('nameplate', (0.3, 0.02, 0.08), 0.03, (0, -0.52, 0.6), 'woodpale'),
+        s.lathe('bowl', [(0.0, 0), (0.1, 0), (0.12, 0.06), (0.0, 0.05)], (0.3, -0.75, 0), 'blue', segments=12),
     ])
 
 
@@ -181,7 +209,65 @@ def door():
     ])
 
 
+def shelves():
+    """The garage's shelving, 5 x 0.6 m and 1.8 m high, with boxes and tins."""
+    parts = []
+    for x in (-2.45, -0.8, 0.8, 2.45):
+        for y in (-0.27, 0.27):
+            parts.append(s.box('upright', (0.05, 0.05, 1.8), (x, y, 0.9), 'metaldark', bevel=0.01, segments=1))
+    for z in (0.15, 0.7, 1.25, 1.75):
+        parts.append(s.box('shelf', (5.0, 0.6, 0.03), (0, 0, z), 'metal', bevel=0.01))
+    stock = [(-2.0, 0.15, 'box', 'woodpale'), (-1.3, 0.15, 'tin', 'red'), (-1.1, 0.15, 'tin', 'blue'),
+             (0.2, 0.15, 'box', 'wood'), (1.5, 0.15, 'tyre', 'tyre'), (-1.8, 0.7, 'tin', 'green'),
+             (-1.6, 0.7, 'tin', 'green'), (-0.2, 0.7, 'box', 'woodpale'), (0.5, 0.7, 'box', 'yellow'),
+             (1.9, 0.7, 'tin', 'orange'), (-2.1, 1.25, 'box', 'wood'), (-0.5, 1.25, 'tin', 'blue'),
+             (1.2, 1.25, 'box', 'woodpale'), (2.1, 1.25, 'tin', 'red'), (-1.0, 1.75, 'box', 'woodpale'),
+             (1.6, 1.75, 'box', 'wood')]
+    for x, z, kind, material in stock:
+        if kind == 'box':
+            parts.append(s.box('box', (0.5, 0.4, 0.35), (x, 0, z + 0.19), material, bevel=0.02, segments=1))
+        elif kind == 'tin':
+            parts.append(s.cylinder('tin', 0.09, 0.22, (x, -0.05, z + 0.015), material, segments=10, bevel=0.01))
+        else:
+            parts.append(s.lathe('tyre', [(0.18, -0.1), (0.28, -0.1), (0.3, 0.0), (0.28, 0.1), (0.18, 0.1)],
+                                 (x, 0, z + 0.015), material, segments=16))
+    return piece('Shelves', parts)
+
+
+def workbench():
+    """The garage's workbench, 3 x 0.8 m and 0.9 m high, a pegboard of tools behind it."""
+    parts = [s.box('top', (3.0, 0.8, 0.08), (0, 0, 0.86), 'wood', bevel=0.02),
+             s.box('shelf', (2.8, 0.7, 0.03), (0, 0, 0.2), 'woodpale', bevel=0.01),
+             s.box('board', (2.8, 0.03, 1.0), (0, 0.38, 1.5), 'woodpale', bevel=0.01),
+             s.box('vice', (0.2, 0.16, 0.12), (1.2, -0.3, 0.96), 'blue', bevel=0.02),
+             s.box('toolbox', (0.5, 0.25, 0.22), (-0.9, 0, 1.01), 'red', bevel=0.03),
+             s.box('handle', (0.3, 0.03, 0.03), (-0.9, 0, 1.15), 'metaldark', bevel=0.01)]
+    parts += legs(3.0, 0.8, 0.82, 'wooddark', inset=0.08, size=0.08)
+    for k, material in enumerate(('metal', 'red', 'metal', 'yellow', 'metal')):
+        x = -1.0 + k * 0.45
+        parts.append(s.box('tool', (0.05, 0.02, 0.35), (x, 0.36, 1.5), material, bevel=0.01, rotation=(0, 10 * (k - 2), 0)))
+    return piece('Workbench', parts)
+
+
+def bookcase():
+    """An office bookcase, 3 x 0.6 m and 2 m high, its shelves full of files."""
+    parts = [s.box('back', (3.0, 0.04, 2.0), (0, 0.28, 1.0), 'wooddark', bevel=0.01)]
+    for x in (-1.48, -0.5, 0.5, 1.48):
+        parts.append(s.box('side', (0.04, 0.6, 2.0), (x, 0, 1.0), 'wood', bevel=0.01))
+    colours = ('red', 'blue', 'yellow', 'green', 'navy', 'orange', 'purple', 'teal')
+    for k, z in enumerate((0.05, 0.55, 1.05, 1.55, 1.98)):
+        parts.append(s.box('shelf', (3.0, 0.6, 0.04), (0, 0, z), 'wood', bevel=0.01))
+        if z > 1.9:
+            continue
+        for bay in (-1, 0, 1):
+            for f in range(6 - (k + bay) % 3):
+                parts.append(s.box('file', (0.1, 0.4, 0.36), (bay * 0.98 - 0.38 + f * 0.12, 0.02, z + 0.2),
+                                   colours[(k * 3 + bay + f) % len(colours)], bevel=0.01, segments=1))
+    return piece('Bookcase', parts)
+
+
 export.new_scene()
-for build in (sofa, bed, chair, table, tv, wardrobe, bathtub, sink, fridge, counter, desk, rug, kennel, swing, fence, door):
+for build in (sofa, bed, chair, table, tv, wardrobe, bathtub, sink, fridge, basin, counter, desk, rug, kennel, swing,
+              fence, door, shelves, workbench, bookcase):
     build()
 export.write('house.glb')

@@ -1,5 +1,5 @@
 """The levels' props: assets/models/props.glb with Tray, Plate, Pizza,
-PizzaBox, Ball, Apple, Banana, Grapes, Pear, Tyre, Cup (the prize), Medal,
+PizzaDough, PizzaSauce, PizzaPan, PizzaBox, Ball, Apple, Banana, Grapes, Pear, Tyre, Cup (the prize), Medal,
 SchoolBag, ToyBlocks and Oven (the pizza shop's)."""
 import math
 import os
@@ -26,6 +26,11 @@ def build_all():
                    s.cylinder('cheese', 0.16, 0.037, (0, 0, 0), 'cheese', segments=20)]
          + [s.cylinder('pepperoni', 0.03, 0.042, (0.1 * math.cos(a), 0.1 * math.sin(a), 0), 'red', segments=8)
             for a in [k * 2 * math.pi / 6 for k in range(6)]])
+    # The pizza being made: the rolled dough, then the tomato spread on it.
+    node('PizzaDough', [s.cylinder('dough', 0.23, 0.02, (0, 0, 0), 'dough', segments=20)])
+    node('PizzaSauce', [s.cylinder('sauce', 0.2, 0.01, (0, 0, 0), 'tomato', segments=20)])
+    node('PizzaPan', [s.lathe('pan', [(0.0, 0), (0.29, 0), (0.3, 0.03), (0.285, 0.032), (0.28, 0.012), (0.0, 0.012)],
+                              material='metal', segments=24)])
     node('PizzaBox', [s.box('box', (0.42, 0.42, 0.06), (0, 0, 0.03), 'woodpale', bevel=0.01),
                       s.cylinder('logo', 0.1, 0.005, (0, 0, 0.058), 'red', segments=14)])
     ball = [s.sphere('ball', 0.11, (0, 0, 0.11), 'white', segments=16, rings=10)]
@@ -62,12 +67,20 @@ def build_all():
     node('ToyBlocks', [s.box('block', (0.12, 0.12, 0.12), (x, y, 0.06 + z * 0.12), c, bevel=0.015)
                        for x, y, z, c in ((0, 0, 0, 'red'), (0.14, 0, 0, 'blue'), (0.07, 0.02, 1, 'yellow'),
                                           (-0.1, 0.15, 0, 'green'))])
-    oven = [s.box('base', (1.4, 1.1, 0.9), (0, 0, 0.45), 'brick', bevel=0.04),
-            s.lathe('dome', [(0.0, 0.9), (0.7, 0.9), (0.66, 1.2), (0.5, 1.45), (0.25, 1.6), (0.0, 1.63)], material='salmon',
-                    segments=16),
-            s.panel('mouth', (0.55, 0.1, 0.38), 0.16, (0, -0.62, 1.1), 'black'),
-            s.panel('fire', (0.4, 0.05, 0.16), 0.07, (0, -0.58, 0.99), 'fire'),
-            s.cylinder('chimney', 0.1, 0.5, (0, 0.25, 1.45), 'brick', segments=10)]
+    # The pizza shop's oven, 3 x 1.2 m and 2 m high: a brick hearth under a
+    # plastered dome, its mouth at the front where the shop's oven door closes.
+    oven = [s.box('hearth', (3.0, 1.2, 0.8), (0, 0, 0.4), 'brick', bevel=0.04),
+            s.box('ledge', (3.05, 1.25, 0.08), (0, 0, 0.8), 'stone', bevel=0.02),
+            s.sphere('dome', 1.0, (0, 0.05, 0.84), 'salmon', scale=(1.35, 0.56, 1.05), segments=20, rings=12),
+            s.panel('arch', (1.5, 0.12, 0.95), 0.4, (0, -0.52, 1.1), 'brick'),
+            s.panel('mouth', (1.2, 0.14, 0.75), 0.32, (0, -0.53, 1.08), 'black'),
+            s.panel('fire', (0.8, 0.05, 0.22), 0.1, (0, -0.5, 0.93), 'fire'),
+            s.cylinder('chimney', 0.16, 0.9, (0.85, 0.25, 1.3), 'brick', segments=10),
+            s.cylinder('cap', 0.22, 0.06, (0.85, 0.25, 2.2), 'metaldark', segments=10),
+            s.cylinder('peelHandle', 0.02, 1.5, (1.35, -0.66, 0.0), 'wood', segments=6, rotation=(0, -8, 0)),
+            s.box('peel', (0.34, 0.02, 0.32), (1.37, -0.67, 0.15), 'woodpale', bevel=0.01)]
+    for k in range(5):  # logs stacked under the hearth's front
+        oven.append(s.cylinder('log', 0.06, 0.5, (-1.2 + k * 0.16, -0.35, 0.07), 'bark', segments=6, rotation=(90, 0, 0)))
     node('Oven', oven)
 
 

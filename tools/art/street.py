@@ -94,14 +94,19 @@ def market_stall():
 
 
 def kiosk():
-    parts = [s.box('booth', (2.4, 2.0, 2.3), (0, 0, 1.15), 'skyblue', bevel=0.06),
-             s.box('window', (1.8, 0.06, 0.9), (0, -1.0, 1.5), 'glass', bevel=0.02),
-             s.box('ledge', (2.0, 0.3, 0.06), (0, -1.1, 1.02), 'white', bevel=0.02),
-             s.box('roof', (2.8, 2.4, 0.18), (0, 0, 2.38), 'terracotta', bevel=0.06),
-             s.panel('sign', (1.6, 0.08, 0.4), 0.08, (0, -1.05, 2.7), 'yellow')]
+    """The market's drive-through kiosk, 4 x 3 m and 2.5 m high, served from
+    its window at the front (-Y) under an overhanging roof."""
+    parts = [s.box('booth', (4.0, 3.0, 2.5), (0, 0, 1.25), 'yellow', bevel=0.06),
+             s.box('base', (4.06, 3.06, 0.3), (0, 0, 0.15), 'terracotta', bevel=0.03),
+             s.box('window', (2.4, 0.06, 1.0), (0, -1.5, 1.5), 'glass', bevel=0.02),
+             s.box('frame', (2.56, 0.04, 1.16), (0, -1.49, 1.5), 'white', bevel=0.02),
+             s.box('ledge', (2.6, 0.4, 0.06), (0, -1.65, 0.98), 'white', bevel=0.02),
+             s.box('roof', (5.0, 4.5, 0.3), (0, -0.5, 2.65), 'red', bevel=0.06),
+             s.panel('sign', (2.2, 0.08, 0.5), 0.1, (0, -2.78, 2.65), 'white'),
+             s.lettering('signText', 'DRIVE-THRU', 0.28, (0, -2.84, 2.65), 'red', depth=0.03)]
     for k in range(6):
-        parts.append(s.box('paper', (0.22, 0.02, 0.3), (-0.8 + k * 0.32, -1.02, 0.55), ['red', 'blue', 'green'][k % 3],
-                           bevel=0.005))
+        parts.append(s.box('poster', (0.3, 0.02, 0.4), (-1.85 + k * 0.74 if k < 3 else 0.35 + k * 0.3, -1.51, 0.65),
+                           ['red', 'blue', 'green'][k % 3], bevel=0.005))
     return s.group('Kiosk', [s.join('KioskMesh', parts)])
 
 

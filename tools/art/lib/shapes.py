@@ -6,6 +6,7 @@ into glTF's +Y up. Every part names one material of the palette, so a model
 made of many parts joins into one mesh with a few materials.
 """
 import math
+import os
 
 import bmesh
 import bpy
@@ -236,3 +237,29 @@ def recentre(obj, origin):
     obj.data.transform(Matrix.Translation(-Vector(origin)))
     obj.location = origin
     return obj
+
+
+FONT = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'assets', 'fonts', 'Comfortaa-Bold.ttf')
+
+
+def lettering(name, text, height, at=(0, 0, 0), material='white', depth=0.03, rotation=(90, 0, 0)):
+    """Raised letters `height` tall in the game's own rounded typeface, centred
+    on `at`; by default standing upright and reading from -Y, as on a sign."""
+    curve = bpy.data.curves.new(name, type='FONT')
+    curve.body = text
+    curve.font = bpy.data.fonts.load(os.path.normpath(FONT), check_existing=True)
+    curve.size = height / 0.72  # a capital of Comfortaa is about 0.72 of its size
+    curve.extrude = depth / 2
+    curve.align_x = 'CENTER'
+    curve.align_y = 'CENTER'
+    curve.resolution_u = 2
+    temp = bpy.data.objects.new(name, curve)
+    bpy.context.scene.collection.objects.link(temp)
+    mesh = bpy.data.meshes.new_from_object(temp.evaluated_get(bpy.context.evaluated_depsgraph_get()))
+    bpy.data.objects.remove(temp)
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    bpy.data.meshes.remove(mesh)
+    bmesh.ops.remove_doubles(bm, verts=bm.verts, dist=0.0005)
+    _place(bm, at, rotation)
+    return _object(name, bm, material, smooth_angle=30)
