@@ -16,6 +16,7 @@ HS_REGISTER(PickKids, Component) {
     c.field("ControlStop", &PickKids::ControlStop);
     c.field("Enables", &PickKids::Enables);
     c.field("Disables", &PickKids::Disables);
+    c.field("Greeters", &PickKids::Greeters);
     c.op("PickingKids", &PickKids::PickingKids);
     c.op("EnableObjects", &PickKids::EnableObjects);
     c.op("DisableObjects", &PickKids::DisableObjects);
@@ -31,6 +32,7 @@ Routine PickKids::PickingKids() {
     OwnVolumeOff(*this);
     SetDrag(*GM->Car, kStopDrag);
     GM->CarControlsCanvas->SetEnabled(false);
+    for (auto& greeter : Greeters) AnimatorOf(*greeter).Play("Wave");
     co_await Wait(2);
     GM->ImageFade();
     co_await Wait(1);

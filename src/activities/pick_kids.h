@@ -1,7 +1,7 @@
 #pragma once
-// The pick-up zone of the school run: the car is braked and the driving
-// controls hidden; 2 s later the screen fades, the scene is rearranged (the
-// zone's lists shown and hidden), the car is released and, unless the zone
+// The pick-up zone of the school run: the car is braked, the driving
+// controls hidden and the people waiting there (Greeters) wave; 2 s later the screen fades, the
+// scene is rearranged (the zone's lists shown and hidden), the car is released and, unless the zone
 // says ControlStop, the driving controls and the zone's message come back;
 // then the next goal shows. The zone fires once, and only for the car: the
 // father walking in on foot changes nothing.
@@ -23,6 +23,7 @@ public:
     bool ControlStop = false;      // the controls and the message stay hidden after the stop
     std::vector<hs::Ref<hs::Object>> Enables;
     std::vector<hs::Ref<hs::Object>> Disables;
+    std::vector<hs::Ref<hs::Object>> Greeters;  // each with an Animator that has a "Wave" state
 
     void Start() override;
     void OnTriggerEnter(hs::Object& other) override;

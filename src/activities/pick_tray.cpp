@@ -1,6 +1,7 @@
 #include "activities/pick_tray.h"
 
 #include "activities/activity_steps.h"
+#include "world/scene_access.h"
 #include "world/tags.h"
 
 using namespace hs;
@@ -8,6 +9,7 @@ using namespace hs;
 HS_REGISTER(PickTray, TrayChore) {
     c.field("Next", &PickTray::Next);
     c.field("Character", &PickTray::Character);
+    c.field("DropAnim", &PickTray::DropAnim);
     c.op("EnableDisables", &PickTray::EnableDisables);
 }
 
@@ -19,7 +21,10 @@ void PickTray::OnTriggerEnter(Object& other) {
 }
 
 void PickTray::EnableDisables() {
-    if (DropTray) SetCarryingPose(*Character, false);
+    if (DropTray) {
+        SetCarryingPose(*Character, false);
+        if (!DropAnim.empty()) AnimatorOf(*Character).Play(DropAnim);
+    }
     Next->SetActive(true);
     Enables();
     Disables();

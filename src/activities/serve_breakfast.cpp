@@ -2,6 +2,7 @@
 
 #include "activities/activity_steps.h"
 #include "activities/tray_chore.h"
+#include "world/scene_access.h"
 #include "world/tags.h"
 
 using namespace hs;
@@ -20,6 +21,7 @@ void ServeBreakfast::OnTriggerEnter(Object& other) {
     if (other.tag() != tags::kPlayer) return;
     Player = &other;
     SetCarryingPose(other, true);
+    if (!anim.empty()) AnimatorOf(other).Play(anim);
     EnableTray->SetActive(true);
     DisbaleTray->SetActive(false);
     ItemOff->SetActive(false);

@@ -4,6 +4,8 @@
 #include "economy/in_app_purchase.h"
 #include "level/game_manager.h"
 #include "platform/core/world.h"
+#include "platform/render/character_figure.h"
+#include "world/scene_access.h"
 #include "world/tags.h"
 
 using namespace hs;
@@ -33,7 +35,12 @@ Routine WashHands::WashingHands() {
     GM->CurrentPlayer()->SetActive(false);
     GM->MainCamera->SetActive(false);
     CutCamera->SetActive(true);
-    HandwashPlayer.at(size_t(InAppPurchase::ID))->SetActive(true);
+    Object& standIn = *HandwashPlayer.at(size_t(InAppPurchase::ID));
+    auto* wearing = GM->CurrentPlayer()->GetComponentInChildren<CharacterFigure>(true);
+    if (auto* figure = standIn.GetComponentInChildren<CharacterFigure>(true); figure && wearing)
+        figure->outfit = wearing->outfit;
+    standIn.SetActive(true);
+    AnimatorOf(standIn).Play("Wash");
     co_await Wait(4);
     GM->CurrentPlayer()->SetActive(true);
     GM->MainCamera->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 // Washing hands: the player walking in fades the screen, and for 4 s a
-// stand-in figure washes its hands under the chore's camera while the player,
+// stand-in figure in the player's outfit washes its hands (its Animator's
+// "Wash") under the chore's camera while the player,
 // the walking camera and the play controls are away; then all comes back and
 // the next goal shows. The volume fires once.
 #include <vector>

@@ -38,8 +38,8 @@ HS_REGISTER(ChatBox, hs::Component) {
     c.op("BoxOff", &ChatBox::BoxOff);
 }
 
-static void PlayState(const hs::Ref<hs::Object>& figure, const std::string& state) {
-    hs::Require<hs::Animator>(*figure).Play(state);
+static void PlayState(hs::Object* figure, const std::string& state) {
+    if (figure && !state.empty()) hs::Require<hs::Animator>(*figure).Play(state);
 }
 
 // The figure of a person: on its object or, for a model under it, a child.
@@ -50,16 +50,26 @@ static hs::CharacterFigure* FigureOf(hs::Object& person) {
     return nullptr;
 }
 
+// A speaker's mouth moves, and a standing speaker talks with their hands.
+static void SetTalking(hs::Object& who, bool on) {
+    if (auto* f = FigureOf(who)) f->talking = on;
+    if (auto* a = who.GetComponentInChildren<hs::Animator>(true)) a->SetBool("talk", on);
+}
+
+hs::Object* ChatBox::PlayerOf(const Dialogues& line) const {
+    if (line.Player) return line.Player.get();
+    return GM && !GM->Player.empty() ? GM->CurrentPlayer() : nullptr;
+}
+
 void ChatBox::Talking(const Dialogues* line) {
     for (auto& who : talkers_)
-        if (who)
-            if (auto* f = FigureOf(*who)) f->talking = false;
+        if (who) SetTalking(*who, false);
     talkers_.clear();
     if (!line) return;
-    if (line->Me && line->Player) talkers_.push_back(line->Player);
+    if (line->Me)
+        if (hs::Object* player = PlayerOf(*line)) talkers_.push_back(player);
     if (line->Other && line->OtherPerson) talkers_.push_back(line->OtherPerson);
-    for (auto& who : talkers_)
-        if (auto* f = FigureOf(*who)) f->talking = true;
+    for (auto& who : talkers_) SetTalking(*who, true);
 }
 
 void ChatBox::Start() {
@@ -84,8 +94,8 @@ void ChatBox::LevelStatements() {
     const Dialogues& line = talk->chatNum[size_t(DialogNumber)];
     int32_t lines = int32_t(talk->chatNum.size());
 
-    if (line.Me) PlayState(line.Player, line.PlayerAnim);
-    if (line.Other) PlayState(line.OtherPerson, line.OppAnim);
+    if (line.Me) PlayState(PlayerOf(line), line.PlayerAnim);
+    if (line.Other) PlayState(line.OtherPerson.get(), line.OppAnim);
     Talking(&line);
     Dialogtext->text = line.chat;
     DialogPhoto->picture = line.img;

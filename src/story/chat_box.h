@@ -6,8 +6,8 @@
 // and the Next button call LevelStatements too. While a talk is on screen the
 // play-mode interface (and, for talks of two lines or more, the walking
 // controls) is hidden; closing gives control back or, after a winning last
-// line, completes the level. The people a line animates move their mouths
-// while it is on screen.
+// line, completes the level. The people who speak a line move their mouths
+// while it is on screen, and talk with their hands ("talk") while standing.
 #include <string>
 #include <vector>
 
@@ -23,12 +23,12 @@ struct Dialogues {
     std::string chat;
     const hs::Picture* img = nullptr;  // the portrait shown with the line
     bool AllowWin = false;             // counts on a talk's last line only
-    bool Me = false;
-    hs::Ref<hs::Object> Player;  // carries an Animator
-    std::string PlayerAnim;      // clip name = the name of the state played
-    bool Other = false;
+    bool Me = false;                   // the father speaks the line
+    hs::Ref<hs::Object> Player;  // his figure (carries an Animator); empty: the player's character
+    std::string PlayerAnim;      // a state to play as the line shows; empty: none
+    bool Other = false;          // another person speaks the line
     hs::Ref<hs::Object> OtherPerson;  // carries an Animator
-    std::string OppAnim;
+    std::string OppAnim;              // as PlayerAnim
     static void Describe(hs::RecordBuilder<Dialogues>& r);
 };
 
@@ -72,8 +72,10 @@ public:
 private:
     // The current talk, or nullptr when the level has no talk at TalkNumber.
     const LevelTalk* CurrentTalk() const;
-    // The people of the line on screen move their mouths; the last line's stop.
+    // The people of the line on screen talk; the last line's stop.
     void Talking(const Dialogues* line);
+    // Who speaks a line flagged Me: nullptr when there is nobody to animate.
+    hs::Object* PlayerOf(const Dialogues& line) const;
 
     std::vector<hs::Ref<hs::Object>> talkers_;
 };

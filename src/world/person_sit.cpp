@@ -5,6 +5,7 @@
 HS_REGISTER(PersonSit, hs::Component) {
     c.field("name", &PersonSit::name);
     c.field("SitPosition", &PersonSit::SitPosition);
+    c.field("anim", &PersonSit::anim);
     c.field("Player", &PersonSit::Player);
     c.op("BethoG", &PersonSit::BethoG);
 }
@@ -19,5 +20,5 @@ hs::Routine PersonSit::BethoG() {
     co_await hs::Wait(1);
     Player->SetRotation(SitPosition->rotation());
     co_await hs::Wait(1);
-    AnimatorOf(*Player).Play("Sit");
+    AnimatorOf(*Player).Play(anim);
 }

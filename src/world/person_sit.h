@@ -1,7 +1,7 @@
 #pragma once
 // A seat for one named character: when the body whose object is named `name`
 // arrives (any tag), BethoG turns it after 1 s to face SitPosition's way and
-// after another second plays its "Sit" state, where it stands. Each arrival
+// after another second plays its seated state `anim`, where it stands. Each arrival
 // runs its own sequence.
 #include <string>
 
@@ -12,6 +12,7 @@ class PersonSit : public hs::Component {
 public:
     std::string name;
     hs::Ref<hs::Object> SitPosition;
+    std::string anim = "Sit";    // "Typing" for one who sits down to work
     hs::Ref<hs::Object> Player;  // the character that arrived
 
     void OnTriggerEnter(hs::Object& other) override;

@@ -67,6 +67,23 @@ const TransitionCase kTransitions[] = {
     {"person", {"play Dance3", "wait 2.7"}, "Idle"},
     {"person", {"play run_fwd", "wait 3"}, "run_fwd"},
     {"person", {"play jump_start", "wait 2"}, "jump_start"},
+    // A dialogue line's speaker talks while standing, and stands again after it.
+    {"person", {"talk=1"}, "Talk"},
+    {"person", {"talk=1", "wait 5", "talk=0"}, "Idle"},
+    {"person", {"talk=1", "walk=1"}, "Walk"},
+    {"person", {"play Sit", "talk=1"}, "Sit"},
+    {"person", {"tray=1", "talk=1"}, "TrayIdle"},
+    // A greeting waves twice; serving a tray ends in the carrying pose it left.
+    {"person", {"play Wave", "wait 2.2"}, "Wave"},
+    {"person", {"play Wave", "wait 2.6"}, "Idle"},
+    {"person", {"tray=1", "play Serve", "wait 1"}, "Serve"},
+    {"person", {"tray=1", "play Serve", "wait 1.4"}, "TrayIdle"},
+    {"person", {"play Serve", "wait 1.4"}, "Idle"},
+    // Working, washing and driving hold until something else is asked.
+    {"person", {"play Typing", "wait 3"}, "Typing"},
+    {"person", {"play Typing", "walk=1"}, "Walk"},
+    {"person", {"play Wash", "wait 3"}, "Wash"},
+    {"person", {"play Drive", "wait 3"}, "Drive"},
     {"door", {"openOut=1", "wait 2"}, "openOut"},
     {"door", {"openIn=1", "wait 1", "openIn=0"}, "closeIn"},
     {"door", {"open=1", "open=0", "wait 1.1"}, "Closed"},

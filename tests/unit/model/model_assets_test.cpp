@@ -126,6 +126,39 @@ TEST(ModelAssets, CarsHaveAPaintedBodyAndFourWheels) {
     }
 }
 
+// The states that scenes and templates ask people to play (a seat's "anim",
+// a dialogue line's "PlayerAnim", a dance's "Anims", ...) are states of the
+// person's controller, whose clips every person model has (above).
+TEST(ModelAssets, EveryStateTheScenesPlayIsAPersonsState) {
+    std::string error;
+    auto person = AnimationSet::Load(kAssets / "anim/person.anim.json", error);
+    ASSERT_TRUE(person) << error;
+    const std::regex one(R"re("(?:anim|Anim|PlayerAnim|OppAnim|TaskAnim|DropAnim)": *"([^"]+)")re");
+    const std::regex list(R"re("Anims": *\[([^\]]*)\])re");
+    const std::regex name(R"re("([^"]+)")re");
+    std::set<std::string> played;
+    for (const char* folder : {"scenes", "templates"})
+        for (auto& e : std::filesystem::recursive_directory_iterator(kAssets / folder)) {
+            if (e.path().extension() != ".json") continue;
+            const std::string text = Read(e.path());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), one);
+                 it != std::sregex_iterator(); ++it)
+                played.insert((*it)[1]);
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), list);
+                 it != std::sregex_iterator(); ++it) {
+                const std::string names = (*it)[1];
+                for (auto n = std::sregex_iterator(names.begin(), names.end(), name);
+                     n != std::sregex_iterator(); ++n)
+                    played.insert((*n)[1]);
+            }
+        }
+    for (const char* expected : {"Sit", "Serve", "Typing", "Dance1"})
+        EXPECT_TRUE(played.contains(expected)) << "the scan missed \"" << expected << "\"";
+    for (const std::string& state : played)
+        EXPECT_GE(person->FindState(state), 0)
+            << "no state \"" << state << "\" in anim/person.anim.json";
+}
+
 // Scenes and templates name models as "models/x.glb" or "models/x.glb#Node".
 TEST(ModelAssets, EveryModelAndNodeTheScenesNameExists) {
     const std::regex reference(R"re("(models/[^"#]+\.glb)(#([^"]+))?")re");
