@@ -1,5 +1,7 @@
 #include "story/chat_box.h"
 
+#include <algorithm>
+
 #include "level/game_manager.h"
 #include "level/levels.h"
 #include "platform/anim/animator.h"
@@ -26,6 +28,8 @@ HS_REGISTER(ChatBox, hs::Component) {
     c.field("D_OffBtn", &ChatBox::D_OffBtn);
     c.field("Dialogtext", &ChatBox::Dialogtext);
     c.field("DialogPhoto", &ChatBox::DialogPhoto);
+    c.field("SpeakerName", &ChatBox::SpeakerName);
+    c.field("Speakers", &ChatBox::Speakers);
     c.field("GM", &ChatBox::GM);
     c.field("TalkNumber", &ChatBox::TalkNumber);
     c.field("DialogNumber", &ChatBox::DialogNumber);
@@ -99,6 +103,11 @@ void ChatBox::LevelStatements() {
     Talking(&line);
     Dialogtext->text = line.chat;
     DialogPhoto->picture = line.img;
+    if (SpeakerName) {
+        auto who = std::find_if(Speakers.begin(), Speakers.end(),
+                                [&](const Speaker& s) { return s.img == line.img; });
+        SpeakerName->text = who != Speakers.end() ? who->name : "";
+    }
     if (DialogNumber < lines - 1)
         WorkingDialogues();
     else

@@ -1,6 +1,6 @@
 #pragma once
 // The dialogue box: plays a level's authored talks one line at a time, with
-// the speaker's portrait, a Next button while more lines follow and a close
+// the speaker's portrait and name, a Next button while more lines follow and a close
 // button on the last line. It sits on the GameManager's References object.
 // GameManager::StartOk opens the talk of levels 3, 6 and 10; chore triggers
 // and the Next button call LevelStatements too. While a talk is on screen the
@@ -32,6 +32,16 @@ struct Dialogues {
     static void Describe(hs::RecordBuilder<Dialogues>& r);
 };
 
+// Who a portrait shows, for the name over the line.
+struct Speaker {
+    const hs::Picture* img = nullptr;
+    std::string name;
+    static void Describe(hs::RecordBuilder<Speaker>& r) {
+        r.field("img", &Speaker::img);
+        r.field("name", &Speaker::name);
+    }
+};
+
 // A talk: its lines in order.
 struct LevelTalk {
     std::vector<Dialogues> chatNum;
@@ -54,6 +64,8 @@ public:
     hs::Ref<hs::Object> D_OffBtn;
     hs::Ref<hs::Label> Dialogtext;
     hs::Ref<hs::Image> DialogPhoto;
+    hs::Ref<hs::Label> SpeakerName;  // the name of the portrait's speaker, from `Speakers`
+    std::vector<Speaker> Speakers;
     hs::Ref<GameManager> GM;
     int32_t TalkNumber = 0;            // current talk within the level's talks
     int32_t DialogNumber = 0;          // line the next LevelStatements shows

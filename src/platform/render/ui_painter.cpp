@@ -15,6 +15,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pill.h"
 #include "platform/ui/skin.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_motion.h"
@@ -276,6 +277,13 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
             const float inset = 5 * s;
             place = {r.x + inset, r.y + skin::kLip * s + inset, r.w - 2 * inset,
                      r.h - skin::kLip * s - 2 * inset};
+        } else if (picture->source == Picture::Source::Png && fill >= 1) {
+            // A picture of the world (a portrait, a level, a car) in a light frame.
+            const float frame = skin::kFrame * s, radius = 2 * frame;
+            batch_.Shadow({r.x, r.y - skin::kShadowDrop * s, r.w, r.h}, radius,
+                          skin::kShadowBlur * s, Colour(skin::kShadow, a * skin::kShadowAlpha));
+            batch_.Rounded(r, radius, Colour(skin::kPaper, a));
+            place = {r.x + frame, r.y + frame, r.w - 2 * frame, r.h - 2 * frame};
         }
         // A picture file keeps its shape: its middle part of the place's shape fills the place.
         float u0 = 0, v0 = 0, u1 = fill, v1 = 1;
@@ -347,8 +355,11 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         std::string_view icon = label->icon;
         if (icon.empty() && owner) icon = skin::StyleFor(label->text).icon;
         const std::string text = UiMotion::IsCounter(*label) ? motion.Shown(*label) : label->text;
-        Text(text, r, label->fontSize * s, Colour(label->color, owner ? inkAlpha : a),
-             layout.measure(), icon);
+        if (auto* pill = o.GetComponent<Pill>(); pill && pill->enabled() && !text.empty())
+            PaintPill(*label, r, s, a, layout.measure());
+        else
+            Text(text, r, label->fontSize * s, Colour(label->color, owner ? inkAlpha : a),
+                 layout.measure(), icon);
     }
 
     if (auto* stick = o.GetComponent<TouchJoystick>(); stick && stick->enabled()) {
@@ -367,8 +378,32 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         batch_.Disc(disc, Colour(tb->held() ? kAccent : Vec3(1), a * (tb->held() ? 0.8f : 0.3f)));
         const std::string& text =
             !tb->label.empty() ? tb->label : (tb->key.empty() ? tb->button : tb->key);
-        Text(text, disc, d * 0.22f, Colour(Vec3(1), a), layout.measure());
+        Text(text, disc, d * 0.22f, Colour(Vec3(1), a), layout.measure(),
+             skin::StyleFor(text).icon);
     }
+}
+
+void UiPainter::PaintPill(const Label& label, const Rect& r, float s, float a,
+                          const TextMeasure& measure) {
+    const float px = label.fontSize * s;
+    const float h = std::min(r.h, px * skin::kPillHeight);
+    const bool withIcon = skin::Icon(label.icon).has_value();
+    const float disc = withIcon ? h - 8 * s : 0, pad = h * 0.45f;
+    const float textW = std::min(measure(label.text, px), r.w - disc - 2 * pad);
+    const float w = std::min(r.w, textW + disc + 2 * pad + (withIcon ? pad * 0.5f : 0));
+    const Rect pill{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    batch_.Shadow({pill.x, pill.y - 3 * s, pill.w, pill.h}, h / 2, 10 * s,
+                  Colour(skin::kShadow, a * skin::kShadowAlpha));
+    batch_.Rounded(pill, h / 2, Colour(skin::kCard, a * skin::kPillAlpha));
+    float x = pill.x + pad;
+    if (withIcon) {
+        const Rect d{pill.x + 4 * s, pill.y + 4 * s, disc, disc};
+        batch_.Disc(d, Colour(skin::kGold, a));
+        IconAt(label.icon, d, disc * 0.62f, Colour(skin::kInk, a));
+        x = d.x + disc + pad * 0.5f;
+    }
+    Text(label.text, {x, pill.y, pill.x + pill.w - pad - x, pill.h}, px, Colour(label.color, a),
+         measure);
 }
 
 void UiPainter::PaintMapOverlay(const MiniMap& map, const Rect& r, float s) {
@@ -434,8 +469,18 @@ void UiPainter::PaintAdCard(const AdCards& cards, float width, float height, flo
     Text("Stand-in for \"" + cards.label() +
              "\": no real advertisement is shown. Close it to go on.",
          body, 26 * s, Colour(skin::kInk, 1), measure);
+    // An "Ad" badge at its top left says what it is at a glance.
+    const float badgeH = 40 * s;
+    const Rect badge{l.card.x + 20 * s, l.card.y + l.card.h - badgeH - 20 * s,
+                     measure("Ad", 26 * s) + badgeH, badgeH};
+    batch_.Rounded(badge, badgeH / 2, Colour(skin::kPrimary, 1));
+    Text("Ad", badge, 26 * s, {1, 1, 1, 1}, measure);
+    // The close control: a red disc in a white ring, clear against the card.
+    const float ring = 4 * s;
     batch_.Shadow({l.close.x, l.close.y - 3 * s, l.close.w, l.close.h}, l.close.w / 2, 8 * s,
                   Colour(skin::kShadow, 0.4f));
+    batch_.Disc({l.close.x - ring, l.close.y - ring, l.close.w + 2 * ring, l.close.h + 2 * ring},
+                {1, 1, 1, 1});
     batch_.Disc(l.close, Colour(skin::kDanger, 1));
     IconAt("close", l.close, l.close.h * 0.6f, {1, 1, 1, 1});
 }

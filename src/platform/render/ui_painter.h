@@ -42,6 +42,9 @@ private:
     void PaintNode(const UiNode& node, const UiLayout& layout, const EventSystem& events,
                    const UiMotion& motion);
     void PaintButton(const Object& o, const Rect& r, float a, float s, float press, int look);
+    // A prompt's label on its pill (platform/ui/pill.h), centred in `r`.
+    void PaintPill(const class Label& label, const Rect& r, float s, float a,
+                   const TextMeasure& measure);
     // The card of a Card component: around its siblings' widgets, `dy` pixels down.
     void PaintCardBehind(const Object& o, const class Card& card, const UiLayout& layout, float a,
                          float dy);

@@ -14,13 +14,14 @@ struct NamedIcon {
     char32_t codepoint;  // in the icon font's private use area
 };
 
-constexpr std::array<NamedIcon, 23> kIcons{{
-    {"pause", 0xe034},   {"info", 0xe88e},  {"settings", 0xe8b8}, {"home", 0xe88a},
-    {"restart", 0xe042}, {"next", 0xe5c8},  {"back", 0xe5c4},     {"lock", 0xe897},
-    {"coins", 0xe263},   {"sound", 0xe050}, {"music", 0xe405},    {"car", 0xe531},
-    {"star", 0xe838},    {"play", 0xe037},  {"clock", 0xe425},    {"map", 0xe55b},
-    {"shop", 0xe8cc},    {"ok", 0xe5ca},    {"close", 0xe5cd},    {"pointer", 0xe55f},
-    {"exit", 0xe879},    {"help", 0xe887},  {"previous", 0xe5c4},
+constexpr std::array<NamedIcon, 27> kIcons{{
+    {"pause", 0xe034},   {"info", 0xe88e},    {"settings", 0xe8b8}, {"home", 0xe88a},
+    {"restart", 0xe042}, {"next", 0xe5c8},    {"back", 0xe5c4},     {"lock", 0xe897},
+    {"coins", 0xe263},   {"sound", 0xe050},   {"music", 0xe405},    {"car", 0xe531},
+    {"star", 0xe838},    {"play", 0xe037},    {"clock", 0xe425},    {"map", 0xe55b},
+    {"shop", 0xe8cc},    {"ok", 0xe5ca},      {"close", 0xe5cd},    {"pointer", 0xe55f},
+    {"exit", 0xe879},    {"help", 0xe887},    {"previous", 0xe5c4}, {"tap", 0xe913},
+    {"key", 0xe312},     {"gamepad", 0xe30f}, {"horn", 0xef49},
 }};
 
 struct CaptionStyle {

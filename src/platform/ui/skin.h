@@ -30,6 +30,9 @@ inline constexpr float kShadowBlur = 14;  // how far a shadow spreads
 inline constexpr float kShadowDrop = 6;   // how far down it falls
 inline constexpr float kShadowAlpha = 0.35f;
 inline constexpr float kPressDepth = 0.94f;  // a held button shrinks to this
+inline constexpr float kFrame = 6;           // the light frame around a picture that is not a card
+inline constexpr float kPillHeight = 1.9f;   // a prompt's pill, in its text's sizes
+inline constexpr float kPillAlpha = 0.88f;
 
 // Type, in reference pixels.
 inline constexpr float kCaptionSize = 28;   // buttons without a label of their own
