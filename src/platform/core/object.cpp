@@ -150,10 +150,10 @@ Component* Object::AddComponent(const ClassInfo& cls) {
 }
 
 void Object::Attach(std::unique_ptr<Component> c) {
-    c->object_ = this;
-    c->time_ = &world_->engine().time();
-    c->exactClass_ = typeid(*c) == *c->classInfo().type;
     Component& ref = *c;
+    ref.object_ = this;
+    ref.time_ = &world_->engine().time();
+    ref.exactClass_ = typeid(ref) == *ref.classInfo().type;
     components_.push_back(std::move(c));
     world_->OnComponentAdded(ref);
 }
