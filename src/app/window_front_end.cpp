@@ -7,6 +7,7 @@
 #include "app/quality_probe.h"
 #include "app/render_pictures.h"
 #include "app/scenario/runner.h"
+#include "app/scene_memory.h"
 #include "app/window_focus.h"
 #include "app/window_record.h"
 #include "app/window_settings.h"
@@ -145,10 +146,14 @@ bool WindowFrontEnd::Setup() {
         renderer_->SetQuality(Quality::Low);
         probe_.emplace();
     }
-    if (std::string error; auto sound = MixerOutput::Open(error))
+    MixerOutput* mixer = nullptr;
+    if (std::string error; auto sound = MixerOutput::Open(error)) {
+        mixer = sound.get();
         engine_->audio().SetOutput(std::move(sound));
-    else
+    } else {
         LogLine("No sound: {}", error);
+    }
+    sceneMemory_.emplace(*renderer_, mixer);
     settings_->onChange = [this](const Settings& s) {
         o_.interfaceScale = s.interfaceScale;
         if (auto q = ChosenQuality(s)) renderer_->SetQuality(*q);
@@ -192,10 +197,12 @@ bool WindowFrontEnd::Setup() {
         layout_.Build(engine_->world(), float(w_), float(h_), o_.interfaceScale);
         renderer_->Render(*engine_, layout_, events_, &cards_);
         renderSeconds_ += Seconds(Clock::now() - start);
+        sceneMemory_->FrameDrawn();
     };
     engine_->onSceneLoaded = [this](const std::string& name) {
         events_.CancelAll();
         LogLine("Scene \"{}\" loaded", name);
+        sceneMemory_->SceneLoaded();
     };
     return true;
 }
@@ -206,6 +213,7 @@ bool WindowFrontEnd::Setup() {
 int WindowFrontEnd::RunScript() {
     engine_->render = [this] {
         Draw();
+        sceneMemory_->FrameDrawn();
         SDL_GL_SwapWindow(sdl_.window());
     };
     const int result = scenario::RunScenarioFrom(*engine_, o_.scene, *o_.script, kFixedFrame,

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/quality_probe.h"
+#include "app/scene_memory.h"
 #include "app/sdl_window.h"
 #include "app/window_main.h"
 #include "platform/input/bindings.h"
@@ -77,6 +78,7 @@ private:
     EventSystem events_;
     std::unique_ptr<UiMapWriter> uiMap_;
     std::optional<QualityProbe> probe_;
+    std::optional<SceneMemory> sceneMemory_;  // made with the renderer
 
     int w_ = 0, h_ = 0;
     long frames_ = -1;  // to run; -1: until the game quits

@@ -12,6 +12,10 @@
   window_test.py gles EXE WORKDIR
       The level (level-picture.scn) drawn on an OpenGL ES 3.0 context and on
       the 3.3 core one: the log names each, and the pictures match closely.
+  window_test.py memory EXE WORKDIR
+      Twenty levels in a row, each loaded from the main menu and played a
+      moment: back at the menu after the last, the process is within 8 MB of
+      its size back at the menu after the first.
 
 Buttons are found through the game's --ui-map file, which lists the
 pressable buttons on screen with their rectangles.
@@ -272,8 +276,42 @@ def gles(exe, work):
         sys.exit("the ES picture does not match the core one")
 
 
+# How much more the process may hold after twenty levels than after one.
+MEMORY_SLACK_MB = 8
+
+
+def memory(exe, work):
+    work = Path(work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    lines = ["scene MainMenu", "frames 10"]
+    for level in range(20):
+        lines += [f"prefs set Level {level}", "scene Loading", 'until scene.name == "Day_Scene" timeout 30',
+                  "frames 30", "scene MainMenu", "frames 10", "print memory.resident", "print memory.heap"]
+    script = work / "twenty-levels.scn"
+    script.write_text("\n".join(lines) + "\n")
+    with Display() as display:
+        run = subprocess.run([exe, "--data-dir", str(work / "data"), "--script", str(script)],
+                             env=game_env(display), capture_output=True, text=True, timeout=900)
+    if run.returncode != 0:
+        sys.exit(f"the twenty levels failed (code {run.returncode}):\n" + run.stderr[-2000:])
+    read = {"resident": [], "heap": []}
+    for line in run.stdout.splitlines():
+        if line.startswith("memory."):
+            name, value = line[len("memory."):].split(" = ")
+            read[name].append(float(value))
+    resident, heap = read["resident"], read["heap"]
+    if len(resident) != 20:
+        sys.exit(f"{len(resident)} memory readings, not 20:\n" + run.stdout[-2000:])
+    print("back at the menu after each level, resident MB:", " ".join(f"{r:.0f}" for r in resident))
+    print("and the heap MB:", " ".join(f"{h:.0f}" for h in heap))
+    if resident[-1] > resident[0] + MEMORY_SLACK_MB:
+        sys.exit(f"after twenty levels the process holds {resident[-1]:.1f} MB, "
+                 f"{resident[-1] - resident[0]:.1f} MB more than after the first ({resident[0]:.1f} MB)")
+
+
 if __name__ == "__main__":
-    modes = {"clickthrough": clickthrough, "screenshots": screenshots, "gles": gles}
+    modes = {"clickthrough": clickthrough, "screenshots": screenshots, "gles": gles, "memory": memory}
     if len(sys.argv) != 4 or sys.argv[1] not in modes:
         sys.exit(__doc__)
     modes[sys.argv[1]](sys.argv[2], sys.argv[3])

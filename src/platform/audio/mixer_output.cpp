@@ -23,7 +23,9 @@ std::vector<Uint8> WavOf(const SoundClip& clip) {
     const Uint32 bytes = Uint32(clip.samples.size() * 2);
     std::vector<Uint8> wav;
     wav.reserve(44 + bytes);
-    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) wav.push_back(Uint8(t[i]));
+    };
     tag("RIFF");
     Put32(wav, 36 + bytes);
     tag("WAVE");
@@ -67,18 +69,28 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& error) {
 
 MixerOutput::~MixerOutput() {
     Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.Clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerOutput::ChunkFor(const SoundClip& clip) {
-    if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
-    std::vector<Uint8> wav = WavOf(clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    chunks_[&clip] =
-        chunk;  // a clip that cannot be converted stays silent rather than retried every play
-    return chunk;
+    // A clip that cannot be converted stays silent rather than retried every play.
+    return chunks_
+        .Get(&clip,
+             [&](auto& chunk) {
+                 std::vector<Uint8> wav = WavOf(clip);
+                 chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1));
+             })
+        .get();
+}
+
+size_t MixerOutput::ReleaseUnused() {
+    return chunks_.ReleaseUnused([this](const SoundClip* clip, const auto&) {
+        for (int c = 0; c < kChannels; ++c)
+            if (streams_[c].clip == clip && Mix_Playing(c)) return true;
+        return false;
+    });
 }
 
 void MixerOutput::SetPan(Stream& s, float pan) {

@@ -1,7 +1,7 @@
 #pragma once
 // The window's sound: clips played through SDL2_mixer's channels. Each clip
-// becomes a mixer chunk the first time it plays (kept for the run, like the
-// clip itself); one-shots and source clips each take a free channel, whose
+// becomes a mixer chunk the first time it plays, kept while the scene plays
+// it (scene_cache.h); one-shots and source clips each take a free channel, whose
 // volume is the play's volume times its group's gain. Each channel's samples
 // are drawn from the clip by an effect of our own at the voice's pitch and
 // pan (the mixer itself has neither pitch nor a pan that follows a voice).
@@ -13,10 +13,10 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/core/scene_cache.h"
 
 namespace hs {
 
@@ -36,6 +36,13 @@ public:
     void SetVoice(VoiceId voice, float volume, float pan, float pitch) override;
     void Stop(VoiceId voice) override;
     void SetGains(float sound, float music) override;
+
+    // After a scene change: StartScene, a few frames of the new scene, then
+    // ReleaseUnused frees the chunks of the clips those frames did not play
+    // and that no channel plays now; the number freed.
+    void StartScene() { chunks_.StartScene(); }
+    size_t ReleaseUnused();
+    size_t chunks() const { return chunks_.size(); }
 
     // The channel playing `voice`, or -1 (tests).
     int ChannelOf(VoiceId voice) const;
@@ -73,7 +80,10 @@ private:
     static void SetPan(Stream& s, float pan);
     static void Render(int channel, void* stream, int bytes, void* data);
 
-    std::unordered_map<const SoundClip*, Mix_Chunk*> chunks_;
+    struct FreeChunk {
+        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    };
+    SceneCache<SoundClip, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks_;
     std::vector<Channel> channels_;
     std::unique_ptr<Stream[]> streams_;
     bool renders_ = false;  // the device takes 16-bit stereo, which Render writes

@@ -43,22 +43,19 @@ void ModelBuffers::Draw() const {
 }
 
 const std::vector<std::unique_ptr<ModelBuffers>>& ModelLibrary::For(const ModelMeshData& mesh) {
-    auto& list = meshes_[&mesh];
-    if (list.empty())
+    return meshes_.Get(&mesh, [&](std::vector<std::unique_ptr<ModelBuffers>>& list) {
         for (const ModelPrimitive& p : mesh.primitives) {
             list.push_back(std::make_unique<ModelBuffers>());
             list.back()->Upload(p);
         }
-    return list;
+    });
 }
 
 const Texture& ModelLibrary::ForImage(const Pixels& image) {
-    auto& t = images_[&image];
-    if (!t) {
+    return *images_.Get(&image, [&](std::unique_ptr<Texture>& t) {
         t = std::make_unique<Texture>();
         t->Upload(image, true, Texture::Filter::Smooth, /*srgb=*/true);
-    }
-    return *t;
+    });
 }
 
 }  // namespace hs::gl

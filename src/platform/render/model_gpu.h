@@ -1,10 +1,10 @@
 #pragma once
-// GPU copies of model meshes and pictures, made on first draw and kept for
-// the run (models are assets, which live as long).
-#include <map>
+// GPU copies of model meshes and pictures, made on first draw and kept
+// while the scene draws them (scene_cache.h).
 #include <memory>
 #include <vector>
 
+#include "platform/core/scene_cache.h"
 #include "platform/model/model.h"
 #include "platform/render/gpu.h"
 
@@ -34,9 +34,16 @@ public:
     // A base colour picture, decoded from sRGB to linear light as it is read.
     const Texture& ForImage(const Pixels& image);
 
+    void StartScene() {
+        meshes_.StartScene();
+        images_.StartScene();
+    }
+    // Frees the copies not drawn since StartScene; how many.
+    size_t ReleaseUnused() { return meshes_.ReleaseUnused() + images_.ReleaseUnused(); }
+
 private:
-    std::map<const ModelMeshData*, std::vector<std::unique_ptr<ModelBuffers>>> meshes_;
-    std::map<const Pixels*, std::unique_ptr<Texture>> images_;
+    SceneCache<ModelMeshData, std::vector<std::unique_ptr<ModelBuffers>>> meshes_;
+    SceneCache<Pixels, std::unique_ptr<Texture>> images_;
 };
 
 }  // namespace hs::gl

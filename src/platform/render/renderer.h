@@ -38,6 +38,14 @@ public:
     const Font& font() const { return font_; }
     void SetQuality(Quality q) { world_.SetQuality(q); }
     Quality quality() const { return world_.quality(); }
+    // After a scene change: StartScene, a few frames of the new scene, then
+    // ReleaseUnused frees the textures and buffers those frames did not use;
+    // the number freed.
+    void StartScene() {
+        textures_.StartScene();
+        world_.StartScene();
+    }
+    size_t ReleaseUnused() { return textures_.ReleaseUnused() + world_.ReleaseUnused(); }
     // Whether the last Render drew a camera's view of the world.
     bool drewWorld() const { return !cameras_.empty(); }
     // Where the mini-map sits in a window of that size when its object has no UiRect.

@@ -105,6 +105,7 @@ void SpriteBatch::Begin(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    texture_ = nullptr;  // last frame's texture may have been freed since
     Clip(nullptr);
 }
 

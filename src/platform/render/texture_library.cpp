@@ -35,23 +35,22 @@ const gl::Texture& TextureLibrary::Pattern(TexturePattern p) {
 }
 
 const gl::Texture& TextureLibrary::ForPicture(const Picture& picture) {
-    auto& slot = pictures_[&picture];
-    if (slot) return *slot;
-    slot = std::make_unique<gl::Texture>();
-    Pixels px;
-    if (picture.source == Picture::Source::Descriptor) {
-        px = FlatPicture(picture.color, DescriptorPattern(picture.pattern));
-    } else {
-        std::string error;
-        if (auto decoded = LoadPng(picture.file, error)) {
-            px = std::move(*decoded);
+    return *pictures_.Get(&picture, [&](std::unique_ptr<gl::Texture>& slot) {
+        slot = std::make_unique<gl::Texture>();
+        Pixels px;
+        if (picture.source == Picture::Source::Descriptor) {
+            px = FlatPicture(picture.color, DescriptorPattern(picture.pattern));
         } else {
-            LogLine("Picture {} cannot be shown: {}", picture.path, error);
-            px = FlatPicture({1, 0, 1}, "checker");
+            std::string error;
+            if (auto decoded = LoadPng(picture.file, error)) {
+                px = std::move(*decoded);
+            } else {
+                LogLine("Picture {} cannot be shown: {}", picture.path, error);
+                px = FlatPicture({1, 0, 1}, "checker");
+            }
         }
-    }
-    slot->Upload(px, true, gl::Texture::Filter::Smooth, srgb_);
-    return *slot;
+        slot->Upload(px, true, gl::Texture::Filter::Smooth, srgb_);
+    });
 }
 
 }  // namespace hs

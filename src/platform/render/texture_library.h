@@ -1,10 +1,12 @@
 #pragma once
-// The GPU textures of materials and images, made on first use and kept for
-// the run (pictures are assets, which live as long). A PNG that cannot be
-// decoded shows as a magenta checker, and is logged once.
+// The GPU textures of materials and images, made on first use. The few
+// pattern textures are kept for the run; a picture's is kept while the scene
+// uses it (scene_cache.h). A PNG that cannot be decoded shows as a magenta
+// checker, and is logged once each time its texture is made.
 #include <map>
 #include <memory>
 
+#include "platform/core/scene_cache.h"
 #include "platform/render/gpu.h"
 #include "platform/render/material.h"
 #include "platform/ui/picture.h"
@@ -24,10 +26,14 @@ public:
         return m.picture ? ForPicture(*m.picture) : Pattern(m.pattern);
     }
 
+    void StartScene() { pictures_.StartScene(); }
+    // Frees the textures of the pictures not used since StartScene; how many.
+    size_t ReleaseUnused() { return pictures_.ReleaseUnused(); }
+
 private:
     bool srgb_;
     std::map<TexturePattern, std::unique_ptr<gl::Texture>> patterns_;
-    std::map<const Picture*, std::unique_ptr<gl::Texture>> pictures_;
+    SceneCache<Picture, std::unique_ptr<gl::Texture>> pictures_;
 };
 
 }  // namespace hs

@@ -56,6 +56,12 @@ public:
     void Draw(const World& world, const View& view, const Lighting& lighting, float time);
     void SetQuality(Quality q) { quality_ = q; }
     Quality quality() const { return quality_; }
+    // The textures and model buffers a new scene does not draw are freed (scene_cache.h).
+    void StartScene() {
+        textures_.StartScene();
+        models_.StartScene();
+    }
+    size_t ReleaseUnused() { return textures_.ReleaseUnused() + models_.ReleaseUnused(); }
 
 private:
     // Every mesh instance of the world into list_.

@@ -76,6 +76,19 @@ TEST_F(MixerOutputTest, ItsRecordSaysWhatEachChannelPlaysAtWhichPitchAndPan) {
     EXPECT_EQ(out_->started(), (std::vector<std::string>{"theme", "effect"}));
 }
 
+TEST_F(MixerOutputTest, ASceneChangeFreesTheChunksOfStoppedClipsAndKeepsTheMusicPlaying) {
+    out_->Start(1, clip_, 1, false);
+    out_->Start(2, music_, 1, true);  // the menu's music plays on into the next scene
+    out_->Stop(1);
+    out_->StartScene();
+    EXPECT_EQ(out_->ReleaseUnused(), 1u);
+    EXPECT_EQ(out_->chunks(), 1u);
+    EXPECT_GE(out_->ChannelOf(2), 0);
+    out_->Start(3, clip_, 1, false);  // its chunk made again
+    EXPECT_GE(out_->ChannelOf(3), 0);
+    EXPECT_EQ(out_->chunks(), 2u);
+}
+
 TEST_F(MixerOutputTest, EveryChannelBusyDropsTheSound) {
     for (int i = 0; i < MixerOutput::kChannels; ++i) out_->PlayOnce(clip_, 1, 0);
     out_->Start(1, music_, 1, true);
