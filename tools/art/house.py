@@ -167,6 +167,15 @@ def rug():
                          s.box('middle', (2.4, 1.4, 0.019), (0, 0, 0.01), 'fabricred', bevel=0.004)])
 
 
+def bedside_table():
+    """A bedside table, 0.5 m on each side, with a drawer at the front."""
+    return piece('BedsideTable', [s.box('body', (0.5, 0.5, 0.48), (0, 0, 0.26), 'wood', bevel=0.02),
+                                  s.box('top', (0.54, 0.54, 0.04), (0, 0, 0.5), 'wooddark', bevel=0.015),
+                                  s.box('drawer', (0.42, 0.02, 0.16), (0, -0.255, 0.36), 'woodpale', bevel=0.01),
+                                  s.sphere('knob', 0.02, (0, -0.275, 0.36), 'metal', segments=8, rings=5),
+                                  s.box('plinth', (0.46, 0.46, 0.04), (0, 0, 0.02), 'wooddark', bevel=0.01)])
+
+
 def kennel():
     """The dog's kennel, 1 x 1 m, its door at the front."""
     return piece('Kennel', [
@@ -267,7 +276,7 @@ def bookcase():
 
 
 export.new_scene()
-for build in (sofa, bed, chair, table, tv, wardrobe, bathtub, sink, fridge, basin, counter, desk, rug, kennel, swing,
-              fence, door, shelves, workbench, bookcase):
+for build in (sofa, bed, bedside_table, chair, table, tv, wardrobe, bathtub, sink, fridge, basin, counter, desk, rug,
+              kennel, swing, fence, door, shelves, workbench, bookcase):
     build()
 export.write('house.glb')

@@ -1,6 +1,7 @@
 """The levels' props: assets/models/props.glb with Tray, Plate, Pizza,
-PizzaDough, PizzaSauce, PizzaPan, PizzaBox, Ball, Apple, Banana, Grapes, Pear, Tyre, Cup (the prize), Medal,
-SchoolBag, ToyBlocks and Oven (the pizza shop's)."""
+PizzaDough, PizzaSauce, PizzaPan, PizzaBox, OvenDoor, Toast, FriedEgg,
+JuiceGlass, AlarmClock, PicnicBasket, Ball, Apple, Banana, Grapes, Pear, Tyre,
+Cup (the prize), Medal, SchoolBag, ToyBlocks and Oven (the pizza shop's)."""
 import math
 import os
 import sys
@@ -67,6 +68,26 @@ def build_all():
     node('ToyBlocks', [s.box('block', (0.12, 0.12, 0.12), (x, y, 0.06 + z * 0.12), c, bevel=0.015)
                        for x, y, z, c in ((0, 0, 0, 'red'), (0.14, 0, 0, 'blue'), (0.07, 0.02, 1, 'yellow'),
                                           (-0.1, 0.15, 0, 'green'))])
+    # Breakfast: toast, a fried egg, a glass of juice; the bedside alarm clock.
+    node('Toast', [s.box('slice', (0.12, 0.12, 0.02), (0, 0, 0.01), 'dough', bevel=0.008),
+                   s.box('crust', (0.125, 0.125, 0.016), (0, 0, 0.008), 'bark', bevel=0.006)])
+    node('FriedEgg', [s.cylinder('white', 0.06, 0.008, (0, 0, 0), 'porcelain', segments=14, bevel=0.004),
+                      s.sphere('yolk', 0.022, (0.01, 0.005, 0.008), 'yellow', scale=(1, 1, 0.6), segments=10, rings=6)])
+    node('JuiceGlass', [s.lathe('glass', [(0.0, 0), (0.032, 0), (0.036, 0.12), (0.0, 0.12)], material='glass',
+                                segments=12),
+                        s.cylinder('juice', 0.034, 0.095, (0, 0, 0.005), 'orange', segments=12, bevel=0.004)])
+    node('AlarmClock', [s.cylinder('face', 0.08, 0.05, (0, 0, 0.1), 'blue', segments=16, rotation=(90, 0, 0)),
+                        s.cylinder('dial', 0.065, 0.01, (0, -0.03, 0.1), 'paper', segments=16, rotation=(90, 0, 0)),
+                        s.box('hand', (0.008, 0.004, 0.05), (0, -0.037, 0.115), 'black', bevel=0.001),
+                        s.box('hand2', (0.035, 0.004, 0.008), (0.015, -0.037, 0.1), 'black', bevel=0.001)]
+         + [s.sphere('bell', 0.03, (x, 0.0, 0.185), 'metal', segments=8, rings=5) for x in (-0.05, 0.05)]
+         + [s.box('foot', (0.02, 0.02, 0.03), (x, 0.0, 0.015), 'metaldark', bevel=0.005) for x in (-0.05, 0.05)])
+    # The picnic basket, 0.6 x 0.4 m and 0.4 m high, its handle arched over it.
+    node('PicnicBasket', [s.box('basket', (0.6, 0.4, 0.3), (0, 0, 0.15), 'woodpale', bevel=0.04),
+                          s.box('band', (0.62, 0.42, 0.05), (0, 0, 0.2), 'wood', bevel=0.015),
+                          s.box('cloth', (0.5, 0.32, 0.04), (0, 0, 0.31), 'fabricred', bevel=0.015),
+                          s.sweep('handle', [(-0.25, 0, 0.3), (-0.2, 0, 0.42), (0, 0, 0.47), (0.2, 0, 0.42), (0.25, 0, 0.3)],
+                                  s.circle_section(0.015, 6), 'wood')])
     # The pizza shop's oven, 3 x 1.2 m and 2 m high: a brick hearth under a
     # plastered dome, its mouth at the front where the shop's oven door closes.
     oven = [s.box('hearth', (3.0, 1.2, 0.8), (0, 0, 0.4), 'brick', bevel=0.04),
@@ -82,6 +103,10 @@ def build_all():
     for k in range(5):  # logs stacked under the hearth's front
         oven.append(s.cylinder('log', 0.06, 0.5, (-1.2 + k * 0.16, -0.35, 0.07), 'bark', segments=6, rotation=(90, 0, 0)))
     node('Oven', oven)
+    # The oven's iron door, 1.3 x 0.8 m, shut over its mouth while a pizza bakes.
+    node('OvenDoor', [s.panel('door', (1.3, 0.05, 0.8), 0.3, (0, 0, 0), 'metaldark'),
+                      s.box('handle', (0.5, 0.06, 0.05), (0, -0.06, 0.1), 'wood', bevel=0.015),
+                      s.box('vent', (0.3, 0.03, 0.04), (0, -0.03, -0.22), 'black', bevel=0.01)])
 
 
 export.new_scene()

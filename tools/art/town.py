@@ -39,7 +39,7 @@ def turntable():
 
 
 export.new_scene()
-sign('PizzaSign', 'PIZZA', 10, 1.0, 'red', 'cream', depth=0.3)
+sign('PizzaSign', 'PIZZA', 10, 1.0, 'red', 'yellow', depth=0.3)
 sign('CafeSign', 'CAFE', 6, 0.8, 'teal', 'cream')
 sign('BankSign', 'BANK', 8, 1.0, 'navy', 'yellow')
 sign('CornerShopSign', 'CORNER SHOP', 7, 0.8, 'green', 'white')
