@@ -1,7 +1,8 @@
 # A scenario table runs one script once per row, each row a test of its own
 # with the row's parameters. The first line that is not blank or a comment
 # names the columns: `test`, the row's test name, then the parameters the
-# script takes; every row gives a word (no spaces) for each column.
+# script takes; every row gives a word for each column, or a quoted text for
+# a value with spaces or none at all ("").
 #
 #   test           level  timeout
 #   level04-clock  04     135
@@ -22,7 +23,7 @@ function(hearthside_scenario_table table script prefix)
     if(line MATCHES "<semicolon>")
       message(FATAL_ERROR "${table}:${number}: a value cannot hold \";\"")
     endif()
-    string(REGEX MATCHALL "[^ \t\r]+" words "${line}")
+    string(REGEX MATCHALL "\"[^\"]*\"|[^ \t\r\"]+" words "${line}")
     list(LENGTH words count)
     if(count EQUAL 0)
       continue()
