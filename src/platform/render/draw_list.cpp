@@ -26,14 +26,20 @@ void DrawList::Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& te
                   glm::length(glm::vec3(model[2]))});
     items_.push_back({&mesh,
                       &texture,
+                      0,
                       Vec3(model[3]),
                       meshRadius * scale,
                       castsShadow,
                       {model, glm::vec4(linearColour, tiling)}});
 }
 
+void DrawList::Add(const void* mesh, const void* look, uint32_t tag, Vec3 centre, float radius,
+                   const InstanceData& data) {
+    items_.push_back({mesh, look, tag, centre, radius, true, data});
+}
+
 void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOnly) {
-    // A batch's rank: the order in which its mesh and texture were first seen.
+    // A batch's rank: the order in which its mesh and look were first seen.
     // Ranks, unlike addresses, give the same order on every run.
     auto rank = [&](const void* key) {
         auto at = std::find(keys_.begin(), keys_.end(), key);
@@ -47,7 +53,7 @@ void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOn
         const float distance = std::max(0.0f, glm::distance(it.centre, reach.eye) - it.radius);
         if (distance > reach.farthest || it.radius < distance * reach.smallest) continue;
         if (!frustum.Touches(it.centre, it.radius)) continue;
-        const auto batch = uint32_t(rank(it.mesh) << 16 | rank(it.texture));
+        const auto batch = uint32_t(rank(it.mesh) << 16 | rank(it.look));
         if (it.casts)
             picks_.push_back({0, batch, OrderedBits(distance), i});
         else
@@ -59,9 +65,8 @@ void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOn
     batches_.clear();
     for (const Pick& p : picks_) {
         const Item& it = items_[p.item];
-        if (batches_.empty() || batches_.back().mesh != it.mesh ||
-            batches_.back().texture != it.texture)
-            batches_.push_back({it.mesh, it.texture, uint32_t(selected_.size()), 0});
+        if (batches_.empty() || batches_.back().mesh != it.mesh || batches_.back().look != it.look)
+            batches_.push_back({it.mesh, it.look, it.tag, uint32_t(selected_.size()), 0});
         ++batches_.back().count;
         selected_.push_back(it.data);
     }

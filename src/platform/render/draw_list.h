@@ -2,9 +2,9 @@
 // What the world shows in one frame, as mesh instances: each with its world
 // matrix, colour and bounding sphere. A pass (the camera, a shadow cascade)
 // selects the instances it can see and draws them in batches of one mesh
-// and one texture, so repeated props cost one instanced draw call between
-// them. The vectors are kept from frame to frame: once grown, a frame
-// allocates nothing.
+// and one look (a texture; for models, how they are painted), so repeated
+// props cost one instanced draw call between them. The vectors are kept from frame to frame: once
+// grown, a frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -26,9 +26,12 @@ struct InstanceData {
     glm::vec4 colour;  // linear rgb; w: texture repeats per mesh unit
 };
 
+// Meshes and looks are told apart by address alone: a primitive's gl::Mesh
+// and gl::Texture, or a model's mesh and the renderer's record of its paint.
 struct Batch {
-    const gl::Mesh* mesh;
-    const gl::Texture* texture;
+    const void* mesh;
+    const void* look;
+    uint32_t tag;           // the caller's number for the batch's first instance
     uint32_t first, count;  // a run of the pass's instances
 };
 
@@ -46,6 +49,9 @@ public:
     void Clear();
     void Add(const gl::Mesh& mesh, float meshRadius, const gl::Texture& texture,
              const glm::mat4& model, Vec3 linearColour, float tiling, bool castsShadow = true);
+    // An instance bounded by the sphere at `centre`; `tag` comes back in its batch.
+    void Add(const void* mesh, const void* look, uint32_t tag, Vec3 centre, float radius,
+             const InstanceData& data);
 
     // The instances of this frame that `frustum` touches within `reach`,
     // batched by mesh and texture; near to far inside a batch, so the depth
@@ -61,8 +67,9 @@ public:
 
 private:
     struct Item {
-        const gl::Mesh* mesh;
-        const gl::Texture* texture;
+        const void* mesh;
+        const void* look;
+        uint32_t tag;
         Vec3 centre;
         float radius;
         bool casts;
@@ -83,7 +90,7 @@ private:
     std::vector<Pick> picks_;
     std::vector<InstanceData> selected_;
     std::vector<Batch> batches_;
-    std::vector<const void*> keys_;  // distinct meshes and textures seen, in order of first sight
+    std::vector<const void*> keys_;  // distinct meshes and looks seen, in order of first sight
 };
 
 }  // namespace hs

@@ -100,8 +100,7 @@ void Mesh::Draw() const {
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
-void Mesh::DrawInstanced(const InstanceBuffer& instances, size_t first, size_t count) const {
-    glBindVertexArray(vao_);
+void BindInstances(const InstanceBuffer& instances, size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, instances.id());
     // Without a base instance in GL 3.3 and ES 3.0, the run starts where the pointers do.
     const size_t base = first * sizeof(InstanceData);
@@ -113,6 +112,11 @@ void Mesh::DrawInstanced(const InstanceBuffer& instances, size_t first, size_t c
                               (void*)(base + c * sizeof(glm::vec4)));
         glVertexAttribDivisor(at, 1);
     }
+}
+
+void Mesh::DrawInstanced(const InstanceBuffer& instances, size_t first, size_t count) const {
+    glBindVertexArray(vao_);
+    BindInstances(instances, first);
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
 

@@ -53,6 +53,10 @@ private:
 // ambient occlusion (1: open), which meshes without it read as 1.
 constexpr GLuint kOcclusionLocation = 9, kInstanceLocation = 10;
 
+// Points the bound vertex array's instance locations at the InstanceData
+// (draw_list.h) in `instances`, from the `first`.
+void BindInstances(const InstanceBuffer& instances, size_t first);
+
 // An indexed triangle list with position (location 0), normal (1) and
 // texture coordinates (2).
 class Mesh {

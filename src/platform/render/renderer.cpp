@@ -44,8 +44,11 @@ Lighting Renderer::DrawCameras(World& world, float w, float h, float t) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     Lighting lighting;
-    if (!cameras_.empty()) lighting = Lighting::Of(world);
-    for (const Camera* camera : cameras_) world_.Draw(world, View::Of(*camera, w, h), lighting, t);
+    if (!cameras_.empty()) {
+        lighting = Lighting::Of(world);
+        world_.BeginFrame(world, t);
+    }
+    for (const Camera* camera : cameras_) world_.Draw(View::Of(*camera, w, h), lighting);
     if (filtered) filter_.Finish();
     return lighting;
 }
@@ -67,9 +70,10 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     const UiRect* mapPlace = map ? map->object().GetComponent<UiRect>() : nullptr;
     const Rect mapRect =
         mapPlace ? mapPlace->Place({0, 0, w, h}, layout.scale()) : MapRect(w, h, layout.scale());
-    if (map)
-        world_.Draw(world, View::TopDown(map->followed()->position(), map->range, mapRect),
-                    lighting, t);
+    if (map) {
+        if (cameras_.empty()) world_.BeginFrame(world, t);
+        world_.Draw(View::TopDown(map->followed()->position(), map->range, mapRect), lighting);
+    }
 
     const bool newScene = engine.sceneName() != motionScene_;
     motionScene_ = engine.sceneName();

@@ -139,13 +139,12 @@ void WorldRenderer::Gather(const World& world, float time) {
 void WorldRenderer::DrawSelected(bool textured) {
     instances_.Upload(list_.instances().data(), list_.instances().size() * sizeof(InstanceData));
     for (const Batch& b : list_.batches()) {
-        if (textured) b.texture->Bind(0);
-        b.mesh->DrawInstanced(instances_, b.first, b.count);
+        if (textured) static_cast<const gl::Texture*>(b.look)->Bind(0);
+        static_cast<const gl::Mesh*>(b.mesh)->DrawInstanced(instances_, b.first, b.count);
     }
 }
 
-int WorldRenderer::DrawShadows(const World& world, const View& v, const Palette& palette,
-                               float time) {
+int WorldRenderer::DrawShadows(const View& v, const Palette& palette) {
     const QualityLevel& q = LevelOf(quality_);
     if (!v.shadows || q.cascades == 0 || palette.sunDir.y <= 0) return 0;
     cascades_ = FitCascades({v.view, v.projection, v.nearClip, v.farClip}, -palette.sunDir,
@@ -172,7 +171,7 @@ int WorldRenderer::DrawShadows(const World& world, const View& v, const Palette&
         glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(cascade.viewProj));
         list_.Select(Frustum(cascade.viewProj), reach, /*castersOnly=*/true);
         DrawSelected(false);
-        DrawModelCasters(world, cascade.viewProj, time);
+        DrawModelCasters(cascade.viewProj, reach);
         depth_.Use();
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -182,12 +181,17 @@ int WorldRenderer::DrawShadows(const World& world, const View& v, const Palette&
     return q.cascades;
 }
 
-void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, float time) {
-    const Palette palette = Palette::Of(l);
+void WorldRenderer::BeginFrame(const World& world, float time) {
+    frameTime_ = time;
     Gather(world, time);
+    GatherModels(world);
+}
+
+void WorldRenderer::Draw(const View& v, const Lighting& l) {
+    const Palette palette = Palette::Of(l);
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);  // counter-clockwise seen from outside, in a left-handed world
-    const int cascades = DrawShadows(world, v, palette, time);
+    const int cascades = DrawShadows(v, palette);
 
     const Rect& r = v.viewport;
     glViewport(GLint(r.x), GLint(r.y), GLsizei(r.w), GLsizei(r.h));
@@ -212,8 +216,8 @@ void WorldRenderer::Draw(const World& world, const View& v, const Lighting& l, f
     lit_.Use();
     SetLight(u_, v, l, palette, cascades);
     DrawSelected(true);
-    DrawModels(world, v, l, palette, Frustum(viewProj), cascades, time);
-    if (v.sky) sky_.Draw(v, palette, time);
+    DrawModels(v, l, palette, Frustum(viewProj), reach, cascades);
+    if (v.sky) sky_.Draw(v, palette, frameTime_);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }

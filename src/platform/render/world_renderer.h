@@ -6,6 +6,7 @@
 // sky and ground, fading into a distance haze that matches the sky, and the
 // sky itself in the gaps. What it costs follows the quality setting.
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -53,7 +54,10 @@ glm::mat4 WorldMatrix(const Object& o);
 class WorldRenderer {
 public:
     bool Init(std::string& error);
-    void Draw(const World& world, const View& view, const Lighting& lighting, float time);
+    // What the world shows this frame, at game time `time`: once a frame,
+    // before the views are drawn.
+    void BeginFrame(const World& world, float time);
+    void Draw(const View& view, const Lighting& lighting);
     void SetQuality(Quality q) { quality_ = q; }
     Quality quality() const { return quality_; }
     // The textures and model buffers a new scene does not draw are freed (scene_cache.h).
@@ -64,12 +68,12 @@ public:
     size_t ReleaseUnused() { return textures_.ReleaseUnused() + models_.ReleaseUnused(); }
 
 private:
-    // Every mesh instance of the world into list_.
+    // Every primitive's instance of the world into list_.
     void Gather(const World& world, float time);
     // list_'s selection, batch by batch; without textures for depth only.
     void DrawSelected(bool textured);
     // The sun's shadow maps for this view; the number of cascades drawn (0: none).
-    int DrawShadows(const World& world, const View& view, const Palette& palette, float time);
+    int DrawShadows(const View& view, const Palette& palette);
 
     // The uniforms the lit fragment shader reads, in the world's and the model's program.
     struct LitUniforms {
@@ -82,22 +86,39 @@ private:
     void SetLight(const LitUniforms& u, const View& view, const Lighting& lighting,
                   const Palette& palette, int cascades) const;
 
-    // The model pass (world_renderer_models.cpp): the models the frustum
-    // touches, lit, or as shadow casters into a cascade (depth only).
+    // The model pass (world_renderer_models.cpp): the model meshes of the
+    // frame in modelList_, drawn lit or as shadow casters into a cascade.
     struct ModelUniforms {
-        GLint model, normal, colour, tiling, skinned, joints;
+        GLint colour, painted, skinned, joints;
         bool textured;
     };
+    // What a model batch needs beyond its instances: its model and mesh,
+    // its paint, and for a skinned mesh what poses it and its pose (once a frame).
+    struct ModelItem {
+        const Model* model;
+        const ModelMeshData* mesh;
+        int paintSlot;
+        const gl::Texture* paintTexture;  // nullptr: the file's pictures
+        const ModelMesh* skinnedMesh;
+        const CharacterFigure* figure;
+        int pose, joints;  // into poses_; pose -1: not posed yet this frame
+    };
+    // How a mesh that is not skinned is painted: copies painted alike batch together.
+    struct ModelLook {
+        int paintSlot;
+        const gl::Texture* paintTexture;
+    };
     bool InitModels(std::string& error);
-    void DrawModels(const World& world, const View& view, const Lighting& lighting,
-                    const Palette& palette, const Frustum& frustum, int cascades, float time);
-    void DrawModelCasters(const World& world, const glm::mat4& viewProj, float time);
-    void DrawModel(const ModelMesh& mesh, const Frustum& frustum, float time,
-                   const ModelUniforms& u);
-    void DrawFigureModel(const CharacterFigure& figure, const Frustum& frustum, float time,
-                         const ModelUniforms& u);
-    void DrawModelMesh(const Model& model, const ModelMeshData& mesh, const glm::mat4& world,
-                       bool skinned, int paintSlot, const Material& paint, const ModelUniforms& u);
+    void GatherModels(const World& world);
+    void AddModel(const Model& model, const ModelMeshData& mesh, const glm::mat4& world,
+                  int paintSlot, const Material& paint, const ModelMesh* skinnedMesh,
+                  const CharacterFigure* figure);
+    const void* LookOf(int paintSlot, const gl::Texture* paintTexture);
+    void PoseOnce(ModelItem& item);
+    void DrawModels(const View& view, const Lighting& lighting, const Palette& palette,
+                    const Frustum& frustum, const Reach& reach, int cascades);
+    void DrawModelCasters(const glm::mat4& viewProj, const Reach& reach);
+    void DrawModelBatches(const ModelUniforms& u);
 
     Quality quality_ = Quality::Medium;
     gl::Shader lit_, depth_;
@@ -114,9 +135,15 @@ private:
     ModelUniforms m_{}, md_{};
     GLint modelDepthViewProj_ = -1;
     gl::ModelLibrary models_;
-    std::vector<glm::mat4> jointMatrices_;  // reused each frame
-    DrawList list_;
-    gl::InstanceBuffer instances_;
+    float frameTime_ = 0;
+    DrawList list_, modelList_;
+    gl::InstanceBuffer instances_, modelInstances_;
+    // Kept from frame to frame, so that a frame allocates nothing once they have grown.
+    std::vector<ModelItem> modelItems_;
+    std::vector<glm::mat4> jointMatrices_, poses_;
+    std::deque<ModelLook> looks_;  // every look seen; few, and their addresses are batch keys
+    std::deque<char> skinKeys_;    // one batch key for each skinned mesh of a frame
+    size_t skinnedCount_ = 0;
 };
 
 }  // namespace hs

@@ -1,10 +1,12 @@
-// The world renderer's model pass: each primitive of a model mesh with its
-// material's colour, picture and vertex colours (or the paint on its paint
-// slot), skinned by the mesh's joint matrices when it has a skin, lit and
-// shadowed by the same fragment shader as the instanced pass, so models and
-// primitives share the linear colour, tone curve, ambient and haze. Meshes
-// the view cannot see are left out. They cast the sun's shadows too.
-#include <glm/gtc/matrix_inverse.hpp>
+// The world renderer's model pass. Every frame the model meshes are gathered
+// once into their own draw list: a mesh that is not skinned batches with
+// every other copy of it painted alike (trees, lamp posts, fence posts,
+// produce, chairs: one instanced draw per part), each skinned figure is a
+// batch of its own, posed once a frame however many passes draw it. Each
+// part takes its material's colour, picture and the vertex colours (or the
+// paint on its paint slot) and goes through the same lit fragment shader as
+// the primitives, so models and primitives share the linear colour, tone
+// curve, ambient and haze. Models cast the sun's shadows too.
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/object.h"
@@ -17,15 +19,11 @@ namespace hs {
 
 namespace {
 
-void SetVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+// Skinned meshes get room for their limbs to swing out of their rest sphere.
+constexpr float kSkinnedMargin = 1.6f;
 
-// Whether the mesh's sphere, carried by `world`, can be seen. Skinned
-// meshes get room for their limbs to swing out.
-bool Visible(const Frustum& f, const ModelMeshData& mesh, const glm::mat4& world, float margin) {
-    const Vec3 centre(world * glm::vec4(mesh.centre, 1));
-    const float scale = std::max(
-        {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
-    return f.Touches(centre, mesh.radius * scale * margin);
+float LargestScale(const glm::mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
 
 }  // namespace
@@ -33,101 +31,128 @@ bool Visible(const Frustum& f, const ModelMeshData& mesh, const glm::mat4& world
 bool WorldRenderer::InitModels(std::string& error) {
     if (!model_.Build(shaders::kModelVertex, shaders::kLitFragment, error)) return false;
     modelLight_ = LitUniforms::Of(model_);
-    m_ = {model_.Uniform("uModel"),
-          model_.Uniform("uNormal"),
-          model_.Uniform("uColour"),
-          model_.Uniform("uTiling"),
-          model_.Uniform("uSkinned"),
-          model_.Uniform("uJoints"),
-          true};
+    m_ = {model_.Uniform("uColour"), model_.Uniform("uPainted"), model_.Uniform("uSkinned"),
+          model_.Uniform("uJoints"), true};
     if (!modelDepth_.Build(shaders::kModelDepthVertex, shaders::kDepthFragment, error))
         return false;
-    md_ = {modelDepth_.Uniform("uModel"),  -1,   -1, -1, modelDepth_.Uniform("uSkinned"),
-           modelDepth_.Uniform("uJoints"), false};
+    md_ = {-1, -1, modelDepth_.Uniform("uSkinned"), modelDepth_.Uniform("uJoints"), false};
     modelDepthViewProj_ = modelDepth_.Uniform("uViewProj");
     return true;
 }
 
-void WorldRenderer::DrawModels(const World& world, const View& v, const Lighting& l,
-                               const Palette& palette, const Frustum& frustum, int cascades,
-                               float time) {
+const void* WorldRenderer::LookOf(int paintSlot, const gl::Texture* paintTexture) {
+    for (const ModelLook& look : looks_)
+        if (look.paintSlot == paintSlot && look.paintTexture == paintTexture) return &look;
+    return &looks_.emplace_back(ModelLook{paintSlot, paintTexture});
+}
+
+void WorldRenderer::AddModel(const Model& model, const ModelMeshData& mesh, const glm::mat4& world,
+                             int paintSlot, const Material& paint, const ModelMesh* skinnedMesh,
+                             const CharacterFigure* figure) {
+    const bool skinned = skinnedMesh || figure;
+    const gl::Texture* paintTexture = nullptr;
+    float tiling = 1;
+    if (paintSlot >= 0 && (paint.picture || paint.pattern != TexturePattern::None)) {
+        paintTexture = &textures_.ForMaterial(paint);
+        tiling = paint.tiling;
+    }
+    const auto tag = uint32_t(modelItems_.size());
+    modelItems_.push_back({&model, &mesh, paintSlot, paintTexture, skinnedMesh, figure, -1, 0});
+    // Each skinned figure has a pose of its own, so a batch of its own.
+    const void* look;
+    if (skinned) {
+        if (skinKeys_.size() <= skinnedCount_) skinKeys_.emplace_back();
+        look = &skinKeys_[skinnedCount_++];
+    } else {
+        look = LookOf(paintSlot, paintTexture);
+    }
+    const float radius = mesh.radius * LargestScale(world) * (skinned ? kSkinnedMargin : 1.0f);
+    modelList_.Add(&mesh, look, tag, Vec3(world * glm::vec4(mesh.centre, 1)), radius,
+                   {world, glm::vec4(LinearColour(paint.color), tiling)});
+}
+
+void WorldRenderer::GatherModels(const World& world) {
+    modelList_.Clear();
+    modelItems_.clear();
+    poses_.clear();
+    skinnedCount_ = 0;
+    world.ForEachLive<ModelMesh>([&](ModelMesh& m) {
+        if (const ModelMeshData* mesh = m.Mesh())
+            AddModel(*m.model, *mesh, WorldMatrix(m.object()), m.paintMaterial(), m.paint,
+                     m.Skinned() ? &m : nullptr, nullptr);
+    });
+    world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
+        if (!f.model) return;
+        if (const ModelMeshData* mesh = f.ModelBody())
+            AddModel(*f.model, *mesh, WorldMatrix(f.object()) * f.ModelScale(), f.ShirtMaterial(),
+                     f.outfit, nullptr, &f);
+    });
+}
+
+void WorldRenderer::PoseOnce(ModelItem& item) {
+    if (item.pose >= 0) return;
+    if (item.skinnedMesh)
+        item.skinnedMesh->Pose(frameTime_, jointMatrices_);
+    else
+        item.figure->PoseModel(frameTime_, jointMatrices_);
+    item.pose = int(poses_.size());
+    item.joints = int(jointMatrices_.size());
+    poses_.insert(poses_.end(), jointMatrices_.begin(), jointMatrices_.end());
+}
+
+void WorldRenderer::DrawModelBatches(const ModelUniforms& u) {
+    modelInstances_.Upload(modelList_.instances().data(),
+                           modelList_.instances().size() * sizeof(InstanceData));
+    for (const Batch& b : modelList_.batches()) {
+        ModelItem& item = modelItems_[b.tag];
+        bool skinned = false;
+        if (item.skinnedMesh || item.figure) {
+            PoseOnce(item);
+            skinned = item.joints > 0;
+            if (skinned)
+                glUniformMatrix4fv(u.joints, item.joints, GL_FALSE,
+                                   glm::value_ptr(poses_[size_t(item.pose)]));
+        }
+        glUniform1i(u.skinned, skinned ? 1 : 0);
+        const gl::ModelGeometry& geometry = models_.For(*item.model);
+        geometry.Bind(modelInstances_, b.first);
+        const size_t meshIndex = size_t(item.mesh - item.model->meshes.data());
+        for (const gl::ModelGeometry::Part* p = geometry.begin(meshIndex);
+             p != geometry.end(meshIndex); ++p) {
+            if (u.textured) {
+                const int k = p->material;
+                const ModelMaterial* mat = k >= 0 ? &item.model->materials[size_t(k)] : nullptr;
+                const bool painted = k >= 0 && k == item.paintSlot;
+                const gl::Texture* texture =
+                    painted && item.paintTexture ? item.paintTexture
+                    : mat && mat->image >= 0
+                        ? &models_.ForImage(item.model->images[size_t(mat->image)])
+                        : &textures_.Pattern(TexturePattern::None);
+                const Vec3 colour = mat ? Vec3(mat->baseColour) : Vec3(1);
+                glUniform3f(u.colour, colour.r, colour.g, colour.b);
+                glUniform1i(u.painted, painted ? 1 : 0);
+                texture->Bind(0);
+            }
+            geometry.DrawPart(*p, b.count);
+        }
+    }
+}
+
+void WorldRenderer::DrawModels(const View& v, const Lighting& l, const Palette& palette,
+                               const Frustum& frustum, const Reach& reach, int cascades) {
+    modelList_.Select(frustum, reach);
+    if (modelList_.batches().empty()) return;
     model_.Use();
     SetLight(modelLight_, v, l, palette, cascades);
-    // Models without vertex colours read white.
-    glVertexAttrib4f(3, 1, 1, 1, 1);
-    world.ForEachLive<ModelMesh>([&](ModelMesh& m) { DrawModel(m, frustum, time, m_); });
-    world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
-        if (f.model) DrawFigureModel(f, frustum, time, m_);
-    });
+    DrawModelBatches(m_);
 }
 
-void WorldRenderer::DrawModelCasters(const World& world, const glm::mat4& viewProj, float time) {
+void WorldRenderer::DrawModelCasters(const glm::mat4& viewProj, const Reach& reach) {
+    modelList_.Select(Frustum(viewProj), reach, /*castersOnly=*/true);
+    if (modelList_.batches().empty()) return;
     modelDepth_.Use();
     glUniformMatrix4fv(modelDepthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    const Frustum frustum(viewProj);
-    world.ForEachLive<ModelMesh>([&](ModelMesh& m) { DrawModel(m, frustum, time, md_); });
-    world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
-        if (f.model) DrawFigureModel(f, frustum, time, md_);
-    });
-}
-
-void WorldRenderer::DrawModelMesh(const Model& model, const ModelMeshData& mesh,
-                                  const glm::mat4& world, bool skinned, int paintSlot,
-                                  const Material& paint, const ModelUniforms& u) {
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(world));
-    skinned = skinned && !jointMatrices_.empty();
-    if (skinned)
-        glUniformMatrix4fv(u.joints, GLsizei(jointMatrices_.size()), GL_FALSE,
-                           glm::value_ptr(jointMatrices_[0]));
-    glUniform1i(u.skinned, skinned ? 1 : 0);
-    const auto& buffers = models_.For(mesh);
-    if (!u.textured) {
-        for (const auto& b : buffers) b->Draw();
-        return;
-    }
-    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
-    glUniformMatrix3fv(u.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    for (size_t i = 0; i < buffers.size(); ++i) {
-        const int k = mesh.primitives[i].material;
-        const ModelMaterial* mat = k >= 0 ? &model.materials[size_t(k)] : nullptr;
-        Vec3 colour = mat ? Vec3(mat->baseColour) : Vec3(1);
-        float tiling = 1;
-        const gl::Texture* texture = mat && mat->image >= 0
-                                         ? &models_.ForImage(model.images[size_t(mat->image)])
-                                         : &textures_.Pattern(TexturePattern::None);
-        if (k >= 0 && k == paintSlot) {
-            colour *= LinearColour(paint.color);
-            if (paint.picture || paint.pattern != TexturePattern::None) {
-                texture = &textures_.ForMaterial(paint);
-                tiling = paint.tiling;
-            }
-        }
-        SetVec3(u.colour, colour);
-        glUniform1f(u.tiling, tiling);
-        texture->Bind(0);
-        buffers[i]->Draw();
-    }
-}
-
-void WorldRenderer::DrawModel(const ModelMesh& m, const Frustum& frustum, float time,
-                              const ModelUniforms& u) {
-    const ModelMeshData* mesh = m.Mesh();
-    if (!mesh) return;
-    const glm::mat4 world = WorldMatrix(m.object());
-    const bool skinned = m.Skinned();
-    if (!Visible(frustum, *mesh, world, skinned ? 1.6f : 1.0f)) return;
-    if (skinned) m.Pose(time, jointMatrices_);
-    DrawModelMesh(*m.model, *mesh, world, skinned, m.paintMaterial(), m.paint, u);
-}
-
-void WorldRenderer::DrawFigureModel(const CharacterFigure& f, const Frustum& frustum, float time,
-                                    const ModelUniforms& u) {
-    const ModelMeshData* mesh = f.ModelBody();
-    if (!mesh) return;
-    const glm::mat4 world = WorldMatrix(f.object()) * f.ModelScale();
-    if (!Visible(frustum, *mesh, world, 1.6f)) return;
-    f.PoseModel(time, jointMatrices_);
-    DrawModelMesh(*f.model, *mesh, world, true, f.ShirtMaterial(), f.outfit, u);
+    DrawModelBatches(md_);
 }
 
 }  // namespace hs

@@ -92,9 +92,10 @@ void main() {
 }
 )";
 
-// A model's primitive: one draw of its own buffers, skinned by up to 32
-// joints when it has a skin, feeding the same lit fragment shader as the
-// instanced surfaces. Its colour is the material's times the vertex colour.
+// A model's part, instanced like the primitives (the paint's colour and
+// tiling in the instance's colour), skinned by up to 32 joints when it has a
+// skin, feeding the same lit fragment shader. Its colour is the material's
+// times the vertex colour, times the paint on the paint slot's parts.
 static const std::string kModelVertexSource = std::string(kLitOutputs) + R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -102,24 +103,27 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 layout(location = 4) in vec4 aJoints;
 layout(location = 5) in vec4 aWeights;
-uniform mat4 uModel;
-uniform mat3 uNormal;
+layout(location = 10) in mat4 iModel;
+layout(location = 14) in vec4 iColour;
 uniform mat4 uViewProj;
 uniform vec3 uColour;
-uniform float uTiling;
+uniform int uPainted;
 uniform int uSkinned;
 uniform mat4 uJoints[32];
 void main() {
-    mat4 skin = mat4(1.0);
+    mat4 m = iModel;
     if (uSkinned != 0)
-        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
-    vec4 world = uModel * (skin * vec4(aPos, 1.0));
+        m = m * (aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+                 aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)]);
+    vec4 world = m * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vec3 n = normalize(uNormal * (mat3(skin) * aNormal));
+    // The cofactor matrix: the inverse transpose up to a scale, which normalising removes.
+    mat3 r = mat3(m);
+    vec3 n = normalize(mat3(cross(r[1], r[2]), cross(r[2], r[0]), cross(r[0], r[1])) * aNormal);
     vNormal = n;
-    vUv = aUv * uTiling;
-    vColour = uColour * aColour.rgb;
+    vec4 paint = uPainted != 0 ? iColour : vec4(1.0);
+    vUv = aUv * paint.w;
+    vColour = uColour * paint.rgb * aColour.rgb;
     vOcclusion = 1.0;
     ShadowCoords(world.xyz, n);
     gl_Position = uViewProj * world;
@@ -204,21 +208,21 @@ out vec4 outColour;
 void main() { outColour = vec4(1.0); }
 )";
 
-// A model's primitive as a shadow caster (with kDepthFragment).
+// A model's part as a shadow caster (with kDepthFragment).
 const char* const kModelDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in vec4 aJoints;
 layout(location = 5) in vec4 aWeights;
-uniform mat4 uModel;
+layout(location = 10) in mat4 iModel;
 uniform mat4 uViewProj;
 uniform int uSkinned;
 uniform mat4 uJoints[32];
 void main() {
-    mat4 skin = mat4(1.0);
+    mat4 m = iModel;
     if (uSkinned != 0)
-        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
-    gl_Position = uViewProj * (uModel * (skin * vec4(aPos, 1.0)));
+        m = m * (aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+                 aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)]);
+    gl_Position = uViewProj * (m * vec4(aPos, 1.0));
 }
 )";
 

@@ -77,7 +77,7 @@ TEST_F(DrawListTest, BatchesByMeshAndTextureNearToFar) {
     list.Select(view, {});
     EXPECT_EQ(Selected(), (std::vector<std::vector<float>>{{10, 30}, {25}, {20}}));
     EXPECT_EQ(list.batches()[0].mesh, &box);
-    EXPECT_EQ(list.batches()[1].texture, &checker);
+    EXPECT_EQ(list.batches()[1].look, &checker);
     EXPECT_EQ(list.batches()[2].mesh, &sphere);
 }
 
@@ -91,6 +91,24 @@ TEST_F(DrawListTest, FarAndSmallThingsAreLeftOut) {
     reach.smallest = 1 / 200.0f;
     list.Select(view, reach);
     EXPECT_EQ(Selected(), (std::vector<std::vector<float>>{{60, 89}}));
+}
+
+TEST_F(DrawListTest, InstancesWithTheirOwnSpheresAndTags) {
+    // Two copies of one model mesh painted alike batch together, whatever
+    // their tags; a third painted otherwise has a batch of its own. The
+    // sphere given, not the matrix, decides what is seen.
+    int mesh = 0, look = 0, otherLook = 0;
+    const InstanceData data{At({0, 0, 500}), glm::vec4(1)};
+    list.Add(&mesh, &look, 7, {0, 0, 10}, 1, data);
+    list.Add(&mesh, &otherLook, 8, {0, 0, 20}, 1, data);
+    list.Add(&mesh, &look, 9, {0, 0, 30}, 1, data);
+    list.Add(&mesh, &look, 10, {0, 0, -30}, 1, data);  // behind the camera
+    list.Select(view, {});
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].look, &look);
+    EXPECT_EQ(list.batches()[0].tag, 7u);
+    EXPECT_EQ(list.batches()[0].count, 2u);
+    EXPECT_EQ(list.batches()[1].tag, 8u);
 }
 
 TEST_F(DrawListTest, EachFrameStartsAfresh) {
