@@ -5,6 +5,10 @@
 // process's resident size with the window open and no scene, with the level
 // loaded and run, and its peak.
 //
+// The level's frame is also measured with its models left out (the model
+// meshes switched off and the people drawn of primitives, as before there
+// were models), beside the frames with them, in the same run.
+//
 // The busiest places (bench/places/*.scn: the town centre while driving, the
 // pitch during the football match) are measured on each quality setting
 // (low, medium, high) and on the reference renderer (today), the one
@@ -29,6 +33,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/model/model_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
@@ -200,6 +205,40 @@ void BM_WindowLevelFrame(benchmark::State& state) {
     state.counters["objects"] = double(rig.engine->world().ObjectCount());
 }
 
+// While it lives, the world shows no models: the ModelMeshes are switched
+// off and the figures drawn of primitives; all is put back after.
+class ModelsLeftOut {
+public:
+    explicit ModelsLeftOut(World& world) {
+        world.ForEachLive<ModelMesh>([&](ModelMesh& m) {
+            if (m.enabled()) meshes_.push_back(&m);
+        });
+        for (ModelMesh* m : meshes_) m->SetEnabled(false);
+        world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
+            if (f.model) figures_.emplace_back(&f, f.model);
+        });
+        for (auto& [figure, model] : figures_) figure->model = nullptr;
+    }
+    ~ModelsLeftOut() {
+        for (ModelMesh* m : meshes_) m->SetEnabled(true);
+        for (auto& [figure, model] : figures_) figure->model = model;
+    }
+
+private:
+    std::vector<ModelMesh*> meshes_;
+    std::vector<std::pair<CharacterFigure*, const Model*>> figures_;
+};
+
+void BM_WindowLevelFrameWithoutModels(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.error.empty()) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    ModelsLeftOut without(rig.engine->world());
+    RunFrames(state, &Rig::LevelFrame);
+}
+
 void BM_WindowEmptyFrame(benchmark::State& state) { RunFrames(state, &Rig::EmptyFrame); }
 
 // One place on one renderer: `quality`, or the reference renderer.
@@ -217,6 +256,7 @@ void BM_WindowPlace(benchmark::State& state, const std::string& place,
 }
 
 BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_WindowLevelFrameWithoutModels)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_WindowEmptyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 const bool kPlaces = [] {
