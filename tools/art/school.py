@@ -1,6 +1,7 @@
 """The school's fittings: assets/models/school.glb with Goal (a football
 goal 5 m wide and 2 m high, its net behind, -Z in the game), Blackboard,
-ProjectorScreen, Projector and TeacherDesk."""
+ProjectorScreen, Projector, TeacherDesk and Railing (a 4 m section of the
+school's fence, 1.5 m high, laid in rows along the grounds)."""
 import os
 import sys
 
@@ -68,7 +69,21 @@ def teacher_desk():
         s.sphere('apple', 0.05, (0.3, -0.15, 0.83), 'apple', segments=8, rings=5)])])
 
 
+def railing(length=4.0, height=1.5):
+    """Painted railings along X: a post at each end, two rails and bars."""
+    parts = [s.box('rail', (length, 0.05, 0.05), (0, 0, z), 'railing', bevel=0.012, segments=1) for z in (0.15, height - 0.12)]
+    for x in (-length / 2 + 0.04, length / 2 - 0.04):
+        parts.append(s.box('post', (0.08, 0.08, height), (x, 0, height / 2), 'railing', bevel=0.015, segments=1))
+        parts.append(s.sphere('finial', 0.06, (x, 0, height + 0.03), 'railing', segments=8, rings=5))
+    bars = int(length / 0.2)
+    for k in range(1, bars):
+        x = -length / 2 + k * length / bars
+        parts.append(s.box('bar', (0.025, 0.025, height - 0.1), (x, 0, (height - 0.1) / 2 + 0.05), 'railing', bevel=0.006,
+                           segments=1))
+    return s.group('Railing', [s.join('RailingMesh', parts)])
+
+
 export.new_scene()
-for build in (goal, blackboard, projector_screen, projector, teacher_desk):
+for build in (goal, blackboard, projector_screen, projector, teacher_desk, railing):
     build()
 export.write('school.glb')

@@ -261,5 +261,8 @@ def lettering(name, text, height, at=(0, 0, 0), material='white', depth=0.03, ro
     bm.from_mesh(mesh)
     bpy.data.meshes.remove(mesh)
     bmesh.ops.remove_doubles(bm, verts=bm.verts, dist=0.0005)
+    # The font's caps come out facing inwards: turn every face outwards, so the
+    # letters take the light as the board behind them does.
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
     _place(bm, at, rotation)
     return _object(name, bm, material, smooth_angle=30)
