@@ -30,6 +30,7 @@ namespace hs {
 class Object;
 class Engine;
 struct ClassInfo;
+struct StepPass;
 
 // A component's timed work. Most components have none, so it lives apart:
 // what a frame reads of a component then shares a cache line with the first
@@ -93,7 +94,7 @@ private:
     friend class World;
     friend class Scheduler;
     template <class T, int L>
-    friend void RunStepOf(std::vector<std::vector<Component*>>&, uint32_t, size_t&);
+    friend void RunStepOf(std::vector<std::vector<Component*>>&, StepPass&);
 
     ComponentTimers& timers();  // made on first use
 

@@ -13,11 +13,19 @@ namespace hs {
 
 enum StepList : int { kListUpdate, kListLateUpdate, kListFixedUpdate, kStepListCount };
 
-// Runs class `cls`'s step from place `next` of its list to the end. The list
-// is looked up again at each turn and `next` read again, since a step may
-// switch components on or off, which moves them in or out of the list.
-using StepRunner = void (*)(std::vector<std::vector<Component*>>& lists, uint32_t cls,
-                            size_t& next);
+// The world's place in the step it is running: the list and class, the next
+// turn, and a count of edits to that class's list. A step may switch
+// components on or off, which moves them in or out of the list (and `next`
+// with them); the runner reads the list again only after an edit.
+struct StepPass {
+    int list = -1;
+    uint32_t cls = 0;
+    size_t next = 0;
+    uint32_t edits = 0;
+};
+
+// Runs class `pass.cls`'s step over `lists[pass.cls]` from `pass.next` to the end.
+using StepRunner = void (*)(std::vector<std::vector<Component*>>& lists, StepPass& pass);
 
 // Logs an exception thrown by a component's step; the frame goes on.
 void LogStepError(const Component& c, const char* step, const std::exception& e);
@@ -45,21 +53,29 @@ void CallStepOf(T& t) {
 }
 
 template <class T, int L>
-void RunStepOf(std::vector<std::vector<Component*>>& lists, uint32_t cls, size_t& next) {
+void RunStepOf(std::vector<std::vector<Component*>>& lists, StepPass& pass) {
     static constexpr const char* kStepNames[] = {"Update", "LateUpdate", "FixedUpdate"};
-    while (next < lists[cls].size()) {
-        Component* c = lists[cls][next++];
-        try {
-            // A component of a subclass that did not declare a class of its
-            // own is filed under T, and its own override must run.
-            if constexpr (std::is_abstract_v<T>)
-                CallStep<L>(*c);
-            else if (c->exactClass_) [[likely]]
-                CallStepOf<T, L>(static_cast<T&>(*c));
-            else
-                CallStep<L>(*c);
-        } catch (const std::exception& e) {
-            LogStepError(*c, kStepNames[L], e);
+    for (;;) {
+        const uint32_t edits = pass.edits;
+        Component* const* items = lists[pass.cls].data();
+        const size_t n = lists[pass.cls].size();
+        size_t i = pass.next;
+        if (i >= n) return;
+        while (i < n && pass.edits == edits) {
+            Component* c = items[i++];
+            pass.next = i;
+            try {
+                // A component of a subclass that did not declare a class of
+                // its own is filed under T, and its own override must run.
+                if constexpr (std::is_abstract_v<T>)
+                    CallStep<L>(*c);
+                else if (c->exactClass_) [[likely]]
+                    CallStepOf<T, L>(static_cast<T&>(*c));
+                else
+                    CallStep<L>(*c);
+            } catch (const std::exception& e) {
+                LogStepError(*c, kStepNames[L], e);
+            }
         }
     }
 }

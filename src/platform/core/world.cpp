@@ -201,16 +201,20 @@ std::vector<Component*>::iterator World::TurnOf(std::vector<Component*>& stepper
 void World::AddStepper(int list, uint32_t cls, Component& c) {
     auto& steppers = steppers_[list][cls];
     auto at = TurnOf(steppers, list, c.bucketIndex_[list]);
-    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next)
-        ++pass_.next;
+    if (pass_.list == list && pass_.cls == cls) {
+        if (size_t(at - steppers.begin()) < pass_.next) ++pass_.next;
+        ++pass_.edits;
+    }
     steppers.insert(at, &c);
 }
 
 void World::RemoveStepper(int list, uint32_t cls, Component& c) {
     auto& steppers = steppers_[list][cls];
     auto at = TurnOf(steppers, list, c.bucketIndex_[list]);
-    if (pass_.list == list && pass_.cls == cls && size_t(at - steppers.begin()) < pass_.next)
-        --pass_.next;
+    if (pass_.list == list && pass_.cls == cls) {
+        if (size_t(at - steppers.begin()) < pass_.next) --pass_.next;
+        ++pass_.edits;
+    }
     steppers.erase(at);
 }
 
@@ -218,16 +222,19 @@ void World::RemoveStepper(int list, uint32_t cls, Component& c) {
 // switched on or off is visited or not as it then is, as if each were
 // checked at its turn.
 void World::RunStep(StepList list) {
-    const Pass outer = pass_;
+    StepPass outer = pass_;
     auto& byClass = steppers_[list];
     const auto& classes = Registry::Get().All();
     for (uint32_t k : Registry::Get().UpdateOrder()) {
         if (k >= byClass.size() || byClass[k].empty()) continue;
         // Components filed during the pass wait for the next one: only a
         // start pass makes them steppers.
-        pass_ = {list, k, 0};
-        classes[k]->runStep[list](byClass, k, pass_.next);
+        pass_ = {list, k, 0, 0};
+        classes[k]->runStep[list](byClass, pass_);
     }
+    // A step run from inside another (a frame advanced by a component) may
+    // have changed the outer step's list: its runner reads it again.
+    ++outer.edits;
     pass_ = outer;
 }
 

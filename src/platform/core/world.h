@@ -155,14 +155,8 @@ private:
     // The same, holding only those that step (stepping_), in turn order: the
     // frame visits these and checks nothing more.
     std::vector<std::vector<Component*>> steppers_[kStepListCount];
-    // The step list being visited, and the place of the next one to visit,
-    // which components joining or leaving before it move.
-    struct Pass {
-        int list = -1;
-        uint32_t cls = 0;
-        size_t next = 0;
-    };
-    Pass pass_;
+    // The step list being visited (see StepPass).
+    StepPass pass_;
     static std::vector<Component*>::iterator TurnOf(std::vector<Component*>& steppers, int list,
                                                     uint32_t turn);
     void AddStepper(int list, uint32_t cls, Component& c);
