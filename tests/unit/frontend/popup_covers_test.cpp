@@ -1,6 +1,7 @@
 // A pop-up's dark backdrop takes the presses meant for what it covers: with a
-// pop-up shown, no button outside it is reached by a press at its middle (nor
-// offered to the keyboard's focus, which follows the same presses).
+// pop-up shown, no button, slider or touch control drawn under it is reached
+// by a press at its middle (nor offered to the keyboard's focus, which follows
+// the same presses).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/pointer_target.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_layout.h"
 
 namespace hs::testing {
@@ -45,41 +48,68 @@ private:
     std::vector<std::pair<Object*, bool>> was_;
 };
 
-// The screen-wide backdrops of the open scene's pop-ups (the settings panel
-// has a shade of its own).
+// The screen-wide backdrops of the open scene's pop-ups: the settings panel
+// has a shade of its own, and the level's control settings are drawn on one.
 std::vector<Object*> Backdrops(World& world) {
     std::vector<Object*> out;
     world.ForEachObject([&](Object& o) {
-        if ((o.name == "Backdrop" || o.name == "Shade") && o.GetComponent<PanelGroup>())
+        if (((o.name == "Backdrop" || o.name == "Shade") && o.GetComponent<PanelGroup>()) ||
+            o.Path() == "/UI/Popups/ControlSettings")
             out.push_back(&o);
     });
     return out;
 }
 
-class PopupCoversTest : public ::testing::TestWithParam<const char*> {};
+Object& PopupOf(Object& backdrop) {
+    return backdrop.name == "Backdrop" || backdrop.name == "Shade" ? *backdrop.parent() : backdrop;
+}
 
-TEST_P(PopupCoversTest, NoButtonBehindAPopupTakesAPress) {
+// The button, slider or touch control on `o` itself, if any.
+const Component* HandlerOn(const Object& o) {
+    for (auto& c : o.components())
+        if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Slider*>(c.get()) ||
+            dynamic_cast<const PointerTarget*>(c.get()))
+            return c.get();
+    return nullptr;
+}
+
+struct Case {
+    const char* scene;
+    const char* start;  // the button that starts play, if any: its controls lie under the pop-ups
+};
+
+class PopupCoversTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PopupCoversTest, NothingBehindAPopupTakesAPress) {
     Log::Get().SetEcho(false);
     Engine engine{EngineConfig{HEARTHSIDE_ASSETS_DIR, {}}};
     engine.prefs().SetInt("Level", 2);
-    ASSERT_TRUE(engine.LoadSceneNow(GetParam()));
+    ASSERT_TRUE(engine.LoadSceneNow(GetParam().scene));
     for (int frame = 0; frame < 240; ++frame) engine.Frame(1.0 / 60);  // past the menu's cover
     World& world = engine.world();
+    if (const char* start = GetParam().start) {
+        Object* ok = world.FindByPath(start);
+        ASSERT_NE(ok, nullptr) << start;
+        for (int frame = 0; frame < 600 && !ok->activeInHierarchy(); ++frame)
+            engine.Frame(1.0 / 60);
+        ok->GetComponent<Button>()->Click();
+        for (int frame = 0; frame < 60; ++frame) engine.Frame(1.0 / 60);
+    }
     const std::vector<Object*> backdrops = Backdrops(world);
     ASSERT_FALSE(backdrops.empty());
     std::vector<std::string> problems;
     for (Object* backdrop : backdrops) {
-        Object* popup = backdrop->parent();
+        Object* popup = &PopupOf(*backdrop);
         Shown show(*popup);
         UiLayout layout;
         layout.Build(world, 1280, 720);
-        // The buttons laid out before the backdrop are drawn under it.
+        // What is laid out before the backdrop is drawn under it.
         for (const UiNode& node : layout.nodes()) {
             if (node.object == backdrop) break;
-            const auto* button = node.object->GetComponent<Button>();
-            if (!button || !button->isActiveAndEnabled() || Under(*node.object, *popup)) continue;
+            const Component* handler = HandlerOn(*node.object);
+            if (!handler || !handler->isActiveAndEnabled() || Under(*node.object, *popup)) continue;
             const Vec2 middle{node.rect.x + node.rect.w / 2, node.rect.y + node.rect.h / 2};
-            if (EventSystem::HandlerAt(layout, middle) == button)
+            if (EventSystem::HandlerAt(layout, middle) == handler)
                 problems.push_back(
                     fmt::format("{} is pressed behind {}", node.object->Path(), popup->Path()));
         }
@@ -91,7 +121,9 @@ TEST_P(PopupCoversTest, NoButtonBehindAPopupTakesAPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PopupCoversTest,
-                         ::testing::Values("MainMenu", "Inappurchase", "Day_Scene"));
+                         ::testing::Values(Case{"MainMenu", nullptr}, Case{"Inappurchase", nullptr},
+                                           Case{"Day_Scene", "/UI/Popups/Instruction/OkButton"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace hs::testing
