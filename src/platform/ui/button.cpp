@@ -10,6 +10,7 @@ HS_REGISTER(Button, Component) {
     c.field("onClick", &Button::onClick);
     c.field("interactable", &Button::interactable);
     c.field("back", &Button::back);
+    c.field("focusFirst", &Button::focusFirst);
     c.op("Click", &Button::Click);
 }
 

@@ -17,6 +17,10 @@ public:
     // The back key (Esc, the gamepad's B and Back) presses this button while
     // it can be reached: the close button of a pop-up.
     bool back = false;
+    // The keyboard's focus starts here when nothing is focused: a pop-up's
+    // safe or main choice (Resume, Next), not the button that happens to sit
+    // nearest the middle of the screen.
+    bool focusFirst = false;
 
     void Click();
     // Active in the hierarchy, enabled, interactable, and no panel group above

@@ -52,6 +52,23 @@ const Target* Nearest(const std::vector<Target>& targets, const Rect& from, Vec2
     return best;
 }
 
+// Where the focus starts: the top-most button marked to take it first, else
+// the one nearest the middle of the screen.
+const Target* FirstFocus(const std::vector<Target>& targets, const UiLayout& layout) {
+    const auto marked = std::ranges::find_if(targets.rbegin(), targets.rend(),
+                                             [](const Target& t) { return t.button->focusFirst; });
+    if (marked != targets.rend()) return &*marked;
+    const Vec2 middle{layout.width() / 2, layout.height() / 2};
+    const Target* best = nullptr;
+    float bestDistance = 0;
+    for (const Target& t : targets) {
+        const Vec2 d = t.rect.Centre() - middle;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (!best || distance < bestDistance) best = &t, bestDistance = distance;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool UiFocus::Offered(const UiLayout& layout, bool gameStopped) {
@@ -72,14 +89,7 @@ void UiFocus::Refresh(const UiLayout& layout, bool gameStopped) {
     if (now &&
         std::ranges::any_of(targets, [&](const Target& t) { return &t.button->object() == now; }))
         return;
-    const Vec2 middle{layout.width() / 2, layout.height() / 2};
-    const Target* best = nullptr;
-    float bestDistance = 0;
-    for (const Target& t : targets) {
-        const Vec2 d = t.rect.Centre() - middle;
-        const float distance = d.x * d.x + d.y * d.y;
-        if (!best || distance < bestDistance) best = &t, bestDistance = distance;
-    }
+    const Target* best = FirstFocus(targets, layout);
     focused_ = best ? Ref<Object>(&best->button->object()) : Ref<Object>();
 }
 

@@ -24,7 +24,8 @@ public:
 
     // Between frames, after the layout of what is on screen now: drops a focus
     // that can no longer be reached and, while focus is offered, puts it on
-    // the button nearest the middle of the screen when none has it.
+    // the button marked `focusFirst`, or else nearest the middle of the
+    // screen, when none has it.
     void Refresh(const UiLayout& layout, bool gameStopped);
     // One navigation key went down. True when it was used here, so that the
     // game does not see it as well.

@@ -84,6 +84,13 @@ TEST_F(UiFocusTest, ArrowsAndTabMoveItAndReturnPresses) {
     EXPECT_EQ(Clicks(left) + Clicks(middle) + Clicks(right), 0);
 }
 
+TEST_F(UiFocusTest, AButtonMarkedToTakeItFirstDoesOverTheMiddleOne) {
+    left->GetComponent<Button>()->focusFirst = true;
+    EXPECT_EQ(Focused(), left);
+    left->SetActive(false);  // gone: the middle one again
+    EXPECT_EQ(Focused(), middle);
+}
+
 TEST_F(UiFocusTest, BackPressesTheCloseButtonWhereverTheFocusIs) {
     EXPECT_TRUE(Go(Nav::kBack));
     EXPECT_EQ(Clicks(close), 1);

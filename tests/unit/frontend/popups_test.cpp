@@ -1,9 +1,12 @@
-// A pop-up's dark backdrop takes the presses meant for what it covers: with a
-// pop-up shown, no button, slider or touch control drawn under it is reached
-// by a press at its middle (nor offered to the keyboard's focus, which follows
-// the same presses).
+// The pop-ups over the menus and the level. Their dark backdrop takes the
+// presses meant for what it covers: with a pop-up shown, no button, slider or
+// touch control drawn under it is reached by a press at its middle (nor
+// offered to the keyboard's focus, which follows the same presses). And the
+// keyboard's focus starts on a pop-up's safe or main choice, so that Return
+// does not restart the level from the pause or wipe the progress.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "platform/ui/panel_group.h"
 #include "platform/ui/pointer_target.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_layout.h"
 
 namespace hs::testing {
@@ -124,6 +128,43 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PopupCoversTest,
                          ::testing::Values(Case{"MainMenu", nullptr}, Case{"Inappurchase", nullptr},
                                            Case{"Day_Scene", "/UI/Popups/Instruction/OkButton"}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+struct FocusCase {
+    const char* scene;
+    const char* popup;
+    const char* focused;  // where the focus starts
+};
+
+class PopupFocusTest : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(PopupFocusTest, FocusStartsOnTheSafeOrMainChoice) {
+    Log::Get().SetEcho(false);
+    Engine engine{EngineConfig{HEARTHSIDE_ASSETS_DIR, {}}};
+    ASSERT_TRUE(engine.LoadSceneNow(GetParam().scene));
+    for (int frame = 0; frame < 240; ++frame) engine.Frame(1.0 / 60);  // past the menu's cover
+    Log::Get().SetEcho(true);
+    Object* popup = engine.world().FindByPath(GetParam().popup);
+    ASSERT_NE(popup, nullptr);
+    Shown show(*popup);
+    UiLayout layout;
+    layout.Build(engine.world(), 1280, 720);
+    UiFocus focus;
+    focus.Refresh(layout, /*gameStopped=*/true);
+    ASSERT_NE(focus.focused(), nullptr);
+    EXPECT_EQ(focus.focused()->Path(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupFocusTest,
+    ::testing::Values(FocusCase{"Day_Scene", "/UI/Popups/Pause", "/UI/Popups/Pause/ResumeButton"},
+                      FocusCase{"Day_Scene", "/UI/Popups/Win", "/UI/Popups/Win/NextButton"},
+                      FocusCase{"MainMenu", "/ExitCanvas", "/ExitCanvas/NoButton"},
+                      FocusCase{"MainMenu", "/ResetCanvas", "/ResetCanvas/NoButton"}),
+    [](const auto& info) {
+        std::string name = info.param.popup;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
 
 }  // namespace
 }  // namespace hs::testing
