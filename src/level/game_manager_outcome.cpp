@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "story/eye_cut_scene.h"
+#include "story/success.h"
 #include "story/t_text.h"
 #include "world/scene_access.h"
 
@@ -74,6 +75,12 @@ Routine GameManager::LevelSuccessful() {
 Routine GameManager::LevelFailed() {
     if (!ClaimOutcome()) co_return;
     if (Level != 2) {
+        // The level is lost wherever the father is, often far from its goal:
+        // the outcome camera circles him, or the car he drives.
+        Object* player = CurrentPlayer();
+        Object* lost = player && player->activeInHierarchy() ? player : Car.get();
+        if (auto* orbit = SuccessFailCam->GetComponent<Success>(); orbit && lost)
+            orbit->Circle(*lost);
         SuccessFailCam->SetActive(true);
         MainCamera->SetActive(false);
     }

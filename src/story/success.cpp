@@ -12,22 +12,26 @@ HS_REGISTER(Success, hs::Component) {
 }
 
 static constexpr float kOrbitDegreesPerSecond = 20;
-static constexpr float kSightHeight =
-    1;  // metres above the point: a person's middle, clear of the floor
+// Metres above the point: a person's middle, clear of the floor. The level's
+// points stand that high already; a circled person stands on the floor.
+static constexpr float kSightHeight = 1;
 
-const hs::Object& Success::LevelTarget() const { return *Target.at(size_t(GM->Level)); }
+hs::Vec3 Success::Pivot() const {
+    if (circled_) return circled_->position() + hs::Vec3(0, kSightHeight, 0);
+    return Target.at(size_t(GM->Level))->position();
+}
 
 void Success::Start() {
     // The first and the last level frame a wider shot.
     bool wide = GM->Level == 0 || GM->Level == 19;
     hs::Vec3 offset = wide ? hs::Vec3(0, 2, 8) : hs::Vec3(0, 1, 4);
-    orbit_ = LevelTarget().position() + offset;
+    orbit_ = Pivot() + offset;
     sight_.Reset();
     KeepInSight(0);
 }
 
 void Success::Update() {
-    const hs::Vec3 pivot = LevelTarget().position();
+    const hs::Vec3 pivot = Pivot();
     object().SetPosition(orbit_);
     hs::FacePoint(object(), pivot);
     hs::OrbitAboutWorldUp(object(), pivot, kOrbitDegreesPerSecond * time().deltaTime());
@@ -38,7 +42,7 @@ void Success::Update() {
 // The orbit runs on where the camera would be in the open; walls and roofs
 // between the point and the camera pull it in front of them.
 void Success::KeepInSight(float dt) {
-    const hs::Vec3 pivot = LevelTarget().position();
+    const hs::Vec3 pivot = Pivot();
     object().SetPosition(sight_.Place(engine(), pivot + hs::Vec3(0, kSightHeight, 0), orbit_, dt));
     hs::FacePoint(object(), pivot);
 }
