@@ -61,13 +61,13 @@ void AdvertisementManager::Awake() {
 void AdvertisementManager::Start() {
     if (instance.get() != this) return;  // a duplicate on its way out
     const AdUnits& units = AdUnits::Get();
-    hs::ads::Video().Initialize(units.VIDEO_GAME_ID);
-    hs::ads::Banner().Initialize(units.BANNER_APP_ID);
+    Networks().video.Initialize(units.VIDEO_GAME_ID);
+    Networks().banner.Initialize(units.BANNER_APP_ID);
     RequestBanner();
     RequestInterstitial();
     RequestSuccessBanner();
-    hs::ads::Location().Cache(LocationNetwork::kHome);
-    hs::ads::Location().Cache(LocationNetwork::kDefault);
+    Networks().location.Cache(LocationNetwork::kHome);
+    Networks().location.Cache(LocationNetwork::kDefault);
     placement_->Load();
 }
 
@@ -75,7 +75,7 @@ void AdvertisementManager::InterstitialOrHome() {
     if (InterstitialLoaded())
         interstitialAd->Show();
     else
-        hs::ads::Location().Show(LocationNetwork::kHome);
+        Networks().location.Show(LocationNetwork::kHome);
 }
 
 void AdvertisementManager::MainStart() {
@@ -85,10 +85,10 @@ void AdvertisementManager::MainStart() {
 void AdvertisementManager::MainExit() { InterstitialOrHome(); }
 
 void AdvertisementManager::MainMenu() {
-    if (hs::ads::Video().IsReady())
-        hs::ads::Video().Show();
+    if (Networks().video.IsReady())
+        Networks().video.Show();
     else
-        hs::ads::Location().Show(LocationNetwork::kDefault);
+        Networks().location.Show(LocationNetwork::kDefault);
 }
 
 void AdvertisementManager::Restart() { InterstitialOrHome(); }
@@ -104,19 +104,23 @@ void AdvertisementManager::Combination1() {
     hs::LogLine("add1");
     if (InterstitialLoaded())
         interstitialAd->Show();
-    else if (hs::ads::Video().IsReady())
-        hs::ads::Video().Show();
+    else if (Networks().video.IsReady())
+        Networks().video.Show();
     else
         placement_->Show();
 }
 
 void AdvertisementManager::Combination2() {
-    if (hs::ads::Video().IsReady())
-        hs::ads::Video().Show();
+    if (Networks().video.IsReady())
+        Networks().video.Show();
     else if (InterstitialLoaded())
         interstitialAd->Show();
     else
         placement_->Show();
+}
+
+hs::ads::AdNetworks& AdvertisementManager::Networks() {
+    return engine().service<hs::ads::AdNetworks>();
 }
 
 void AdvertisementManager::RateUs() {
@@ -131,7 +135,7 @@ void AdvertisementManager::MoreGames() {
 // banner rather than leaving the first one on screen for good.
 void AdvertisementManager::RequestBanner() {
     if (bannerView) bannerView->Destroy();
-    bannerView = hs::ads::Banner().CreateBanner(AdUnits::Get().BANNER_UNIT,
+    bannerView = Networks().banner.CreateBanner(AdUnits::Get().BANNER_UNIT,
                                                 hs::ads::AdSize::AdaptiveFullWidth(),
                                                 hs::ads::AdPosition::kTop);
     bannerView->Register(object());
@@ -140,7 +144,7 @@ void AdvertisementManager::RequestBanner() {
 
 void AdvertisementManager::RequestSuccessBanner() {
     if (successBannerView) successBannerView->Destroy();
-    successBannerView = hs::ads::Banner().CreateBanner(AdUnits::Get().SUCCESS_BANNER_UNIT,
+    successBannerView = Networks().banner.CreateBanner(AdUnits::Get().SUCCESS_BANNER_UNIT,
                                                        hs::ads::AdSize::MediumRectangle(),
                                                        hs::ads::AdPosition::kBottomLeft);
     successBannerView->Register(object());
@@ -150,7 +154,7 @@ void AdvertisementManager::RequestSuccessBanner() {
 
 void AdvertisementManager::RequestInterstitial() {
     if (interstitialAd) interstitialAd->Destroy();
-    interstitialAd = hs::ads::Banner().CreateInterstitial(AdUnits::Get().INTERSTITIAL_UNIT);
+    interstitialAd = Networks().banner.CreateInterstitial(AdUnits::Get().INTERSTITIAL_UNIT);
     interstitialAd->Register(object());
     interstitialAd->OnAdClosed.Add(
         *this, [this](auto& sender, auto& args) { HandleInterstitialOnAdClosed(sender, args); });

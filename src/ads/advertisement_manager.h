@@ -10,6 +10,9 @@
 #include "platform/packages/ads/banner_network.h"
 
 class PlacementAds;
+namespace hs::ads {
+class AdNetworks;
+}
 
 class AdvertisementManager : public hs::Component {
     HS_COMPONENT(AdvertisementManager)
@@ -52,6 +55,7 @@ public:
 private:
     bool InterstitialLoaded() const { return interstitialAd && interstitialAd->IsLoaded(); }
     void InterstitialOrHome();
+    hs::ads::AdNetworks& Networks();  // this engine's
 
     hs::Ref<PlacementAds> placement_;  // on this object, added by Awake when the scene has none
 };

@@ -1,6 +1,7 @@
 #include "ads/placement_ads.h"
 
 #include "ads/ad_units.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/packages/ads/ads.h"
@@ -14,7 +15,8 @@ HS_REGISTER(PlacementAds, hs::Component) {
 void PlacementAds::Load() {
     if (interstitial_) interstitial_->Destroy();
     loaded = false;
-    interstitial_ = hs::ads::Placement().CreateInterstitial(AdUnits::Get().PLACEMENT_ID);
+    interstitial_ = engine().service<hs::ads::AdNetworks>().placement.CreateInterstitial(
+        AdUnits::Get().PLACEMENT_ID);
     auto& ad = *interstitial_;
     ad.Register(object());
     ad.OnLoaded.Add(*this, [this](auto&, auto&) { loaded = true; });
@@ -32,6 +34,6 @@ void PlacementAds::Show() {
         loaded = false;
         interstitial_->Show();
     } else {
-        hs::ads::Location().Show(hs::ads::LocationNetwork::kHome);
+        engine().service<hs::ads::AdNetworks>().location.Show(hs::ads::LocationNetwork::kHome);
     }
 }

@@ -15,7 +15,6 @@
 #include "app/window_main.h"
 #include "app/window_record.h"
 #include "platform/core/asset_reader.h"
-#include "platform/packages/ads/ads.h"
 #include "platform/render/render_quality.h"
 
 int RunHearthside(int argc, char** argv) {
@@ -138,7 +137,7 @@ int RunHearthside(int argc, char** argv) {
     o.testAssetsDir = w.testAssetsDir = testAssets;
     if (bakeNav) return hs::BakeNavigation(*assetsDir, testAssets, std::cout);
 
-    if (noAds) hs::ads::SetAllFill(false);
+    o.noAds = w.noAds = noAds;
     if (record && o.script) {
         std::cerr << "--record and --script do not go together: one records a player, the other "
                      "plays a script"
@@ -164,7 +163,7 @@ int RunHearthside(int argc, char** argv) {
         w.quality = hs::Quality::High;
     }
     if (!headless) {
-        hs::SetWindowRecording(record);
+        w.record = record;
         w.scene = o.scene;
         w.dataDir = o.dataDir;
         if (o.frames) w.frames = *o.frames;

@@ -6,6 +6,7 @@
 #include "app/scenario/runner.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/packages/ads/ads.h"
 #include "platform/store/prefs_store.h"
 
 namespace hs {
@@ -35,6 +36,7 @@ int RunHeadless(const HeadlessOptions& o) {
     Log::Get().OpenFile((dataDir / "hearthside.log").string());
 
     Engine engine(EngineConfig{o.assetsDir, dataDir, o.testAssetsDir});
+    if (o.noAds) engine.service<ads::AdNetworks>().SetAllFill(false);
     if (o.script)
         return scenario::RunScenarioFrom(engine, o.scene, *o.script, o.dt, std::cout, std::cerr,
                                          o.scriptParams);

@@ -19,6 +19,8 @@ struct HeadlessOptions {
     std::optional<long> frames;  // run this many frames, then exit 0
     std::optional<std::filesystem::path> script;
     scenario::Params scriptParams;  // --param NAME=VALUE, the script's ${NAME}s
+    // Every ad network answers its requests with no ad.
+    bool noAds = false;
 };
 
 // Returns the exit code: 0 on success; 1 when the first scene cannot be

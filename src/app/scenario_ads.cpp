@@ -9,7 +9,9 @@
 #include "ads/advertisement_manager.h"
 #include "app/scenario/errors.h"
 #include "app/scenario/expr.h"
+#include "app/scenario/runner.h"
 #include "app/scenario/statement.h"
+#include "platform/core/engine.h"
 #include "platform/packages/ads/ads.h"
 
 namespace hs::scenario {
@@ -26,12 +28,14 @@ const AddStatement kAdsStatement{
         std::string state = a.Word("on or off");
         if (state != "on" && state != "off") throw ParseError("expected on or off, got " + state);
         a.End();
-        return [network = *network, on = state == "on"](ScriptRun&) { ads::SetFill(network, on); };
+        return [network = *network, on = state == "on"](ScriptRun& run) {
+            run.engine().service<ads::AdNetworks>().SetFill(network, on);
+        };
     }};
 
 const AddExprRoot kAdsRoot{
-    "ads", {"last", "count", "top", "success"}, [](Engine&, const std::string& m) {
-        const ads::ShownAds& shown = ads::Shown();
+    "ads", {"last", "count", "top", "success"}, [](Engine& engine, const std::string& m) {
+        const ads::ShownAds& shown = engine.service<ads::AdNetworks>().shown();
         if (m == "last") return Value(shown.last);
         if (m == "count") return Value(double(shown.count));
         const AdvertisementManager* manager = AdvertisementManager::Get();

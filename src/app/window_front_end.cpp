@@ -21,7 +21,6 @@
 #include "platform/input/gamepad.h"
 #include "platform/input/input_mixer.h"
 #include "platform/input/keyboard_mouse.h"
-#include "platform/input/touch_controls.h"
 #include "platform/packages/ads/ads.h"
 #include "platform/render/gl.h"
 #include "platform/render/pixels.h"
@@ -86,14 +85,12 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options)
     : o_(options), w_(options.width), h_(options.height) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
-    // What was lent to the engine and the game goes back before its owners go.
-    if (engine_) {
-        engine_->render = nullptr;
-        engine_->onSceneLoaded = nullptr;
-    }
-    touch::UseMixer(nullptr);
-    ads::SetPresenter(nullptr);
-    UseSettings(nullptr);
+    // The engine's hooks into this front end go before the members they use.
+    if (!engine_) return;
+    engine_->render = nullptr;
+    engine_->onSceneLoaded = nullptr;
+    settings_->onChange = nullptr;
+    engine_->service<ads::AdNetworks>().SetPresenter(nullptr);
 }
 
 std::optional<Quality> WindowFrontEnd::ChosenQuality(const Settings& s) const {
@@ -117,9 +114,10 @@ bool WindowFrontEnd::Setup() {
     std::filesystem::create_directories(dataDir_, ec);
     Log::Get().OpenFile((dataDir_ / "hearthside.log").string());
 
+    engine_ = std::make_unique<Engine>(EngineConfig{o_.assetsDir, dataDir_, o_.testAssetsDir});
+    if (o_.noAds) engine_->service<ads::AdNetworks>().SetAllFill(false);
     // The player's settings decide how the window opens, and change it as they change.
-    settings_ =
-        UserSettings::Load(o_.assetsDir / "settings" / "settings.json", dataDir_ / "settings.json");
+    settings_ = &engine_->service<UserSettings>();
     o_.fullscreen = settings_->get().fullscreen;
     o_.vsync = settings_->get().vsync;
     o_.interfaceScale = settings_->get().interfaceScale;
@@ -133,7 +131,6 @@ bool WindowFrontEnd::Setup() {
     LogLine("GL: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
-    engine_ = std::make_unique<Engine>(EngineConfig{o_.assetsDir, dataDir_, o_.testAssetsDir});
     renderer_ = std::make_unique<Renderer>();
     if (std::string error; !renderer_->Init(engine_->config().assetsDir, error)) {
         LogLine("The renderer cannot start: {}", error);
@@ -166,13 +163,11 @@ bool WindowFrontEnd::Setup() {
                                dataDir_ / "controls.json", bindError);
     if (!bindError.empty()) LogLine("Controls: {}", bindError);
     if (!bindings_) bindings_.emplace();
-    mixer_ = std::make_unique<InputMixer>(engine_->input());
-    keyboard_ = std::make_unique<KeyboardMouse>(*mixer_, *bindings_);
-    gamepads_ = std::make_unique<Gamepads>(*mixer_, *bindings_);
-    // A script's touches go straight to the game's input, as headless.
-    touch::UseMixer(o_.script ? nullptr : mixer_.get());
+    InputMixer& inputMixer = engine_->service<InputMixer>();
+    keyboard_ = std::make_unique<KeyboardMouse>(inputMixer, *bindings_);
+    gamepads_ = std::make_unique<Gamepads>(inputMixer, *bindings_);
 
-    if (const auto& file = WindowRecording()) {
+    if (const auto& file = o_.record) {
         std::string error;
         recorder_ = SessionRecorder::Open(*file, *engine_, *bindings_,
                                           o_.scene.value_or(kEntryScene), error);
@@ -184,9 +179,8 @@ bool WindowFrontEnd::Setup() {
 
     // A script answers ads as it does headless (`ads fill`), without cards to close.
     if (!o_.script)
-        ads::SetPresenter(
+        engine_->service<ads::AdNetworks>().SetPresenter(
             std::make_unique<CardPresenter>(cards_, engine_->audio(), recorder_.get()));
-    UseSettings(settings_.get());
 
     layout_.SetMeasure(
         [this](std::string_view t, float px) { return renderer_->font().Measure(t, px); });
@@ -321,7 +315,7 @@ bool WindowFrontEnd::Iterate() {
     for (SDL_Event e; SDL_PollEvent(&e);) HandleEvent(e);
     if (cards_.showing()) {
         keyboard_->ReleaseAll();
-        mixer_->Release(InputMixer::kGamepad);
+        engine_->service<InputMixer>().Release(InputMixer::kGamepad);
         events_.CancelAll();
     }
     if (recorder_) recorder_->Clicks();

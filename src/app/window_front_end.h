@@ -21,7 +21,6 @@ namespace hs {
 
 class Engine;
 class Gamepads;
-class InputMixer;
 class KeyboardMouse;
 class Renderer;
 class SessionRecorder;
@@ -63,13 +62,12 @@ private:
 
     WindowOptions o_;
     std::filesystem::path dataDir_;
-    std::unique_ptr<UserSettings> settings_;
     SdlWindow sdl_;
     bool fixedRun_ = false;
     std::unique_ptr<Engine> engine_;
+    UserSettings* settings_ = nullptr;  // the engine's
     std::unique_ptr<Renderer> renderer_;
     std::optional<Bindings> bindings_;
-    std::unique_ptr<InputMixer> mixer_;
     std::unique_ptr<KeyboardMouse> keyboard_;
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;

@@ -38,6 +38,10 @@ struct WindowOptions {
     // A list of picture shots to render into the assets' pictures folder
     // instead of playing (app/render_pictures.h).
     std::optional<std::filesystem::path> pictureShots;
+    // The file the player's session is recorded into (app/window_record.h).
+    std::optional<std::filesystem::path> record;
+    // Every ad network answers its requests with no ad.
+    bool noAds = false;
 };
 
 // Returns the exit code: 0 when the game quit, 1 when the window, the GL

@@ -26,8 +26,6 @@ constexpr std::string_view kClickLine =
 constexpr const char* kPlayerTag = "Player";
 constexpr double kPlayerTolerance = 0.1;  // metres
 
-std::optional<std::filesystem::path> g_recording;
-
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
@@ -75,11 +73,6 @@ std::vector<bool> DigitalWrites(bool before, bool down, bool up, bool held) {
 
 }  // namespace
 
-void SetWindowRecording(std::optional<std::filesystem::path> file) {
-    g_recording = std::move(file);
-}
-const std::optional<std::filesystem::path>& WindowRecording() { return g_recording; }
-
 std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::filesystem::path& file,
                                                        Engine& engine, const Bindings& bindings,
                                                        const std::string& firstScene,
@@ -110,7 +103,7 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::filesystem::pa
       << "# at the default frame time: each frame below gives its own length.\n"
       << "adcards hold\n";
     for (int n = 0; n < ads::kNetworkCount; ++n)
-        if (!ads::Runtime().fill(ads::Network(n)))
+        if (!engine.service<ads::AdNetworks>().runtime.fill(ads::Network(n)))
             o << "ads fill " << ads::NetworkName(ads::Network(n)) << " off\n";
     o << "prefs erase\n";
     for (const auto& [key, value] : engine.prefs().All())

@@ -29,10 +29,6 @@ class Engine;
 class Slider;
 class TouchJoystick;
 
-// The file the next window run records into; set from the command line.
-void SetWindowRecording(std::optional<std::filesystem::path> file);
-const std::optional<std::filesystem::path>& WindowRecording();
-
 class SessionRecorder {
 public:
     // Writes the opening of the script: nullptr with `error` when the file

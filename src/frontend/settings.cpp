@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/json_file.h"
 #include "platform/core/log.h"
 
@@ -72,8 +73,6 @@ bool ApplyFile(const std::filesystem::path& file, Settings& base, std::string& e
     return true;
 }
 
-UserSettings* g_settings = nullptr;
-
 }  // namespace
 
 bool Settings::Apply(const Json& doc, std::string& error) {
@@ -116,19 +115,21 @@ Json Settings::ToJson() const {
     return doc;
 }
 
-std::unique_ptr<UserSettings> UserSettings::Load(const std::filesystem::path& shipped,
-                                                 const std::filesystem::path& user) {
-    auto s = std::make_unique<UserSettings>();
-    s->user_ = user;
+UserSettings::UserSettings(const std::filesystem::path& shipped, const std::filesystem::path& user)
+    : user_(user) {
     std::string error;
-    if (!ApplyFile(shipped, s->settings_, error))
+    if (!ApplyFile(shipped, settings_, error))
         LogLine("Settings: the defaults cannot be used: {}", error);
-    if (!user.empty() && std::filesystem::exists(user) && !ApplyFile(user, s->settings_, error)) {
+    if (!user.empty() && std::filesystem::exists(user) && !ApplyFile(user, settings_, error)) {
         LogLine("Settings: {}; the defaults are used", error);
-        s->userRefused_ = true;
+        userRefused_ = true;
     }
-    return s;
 }
+
+UserSettings::UserSettings(Engine& engine)
+    : UserSettings(engine.config().assetsDir / "settings" / "settings.json",
+                   engine.config().dataDir.empty() ? std::filesystem::path()
+                                                   : engine.config().dataDir / "settings.json") {}
 
 void UserSettings::Change(const std::function<void(Settings&)>& edit) {
     edit(settings_);
@@ -158,8 +159,5 @@ void UserSettings::Save() {
     std::filesystem::rename(next, user_, ec);
     if (ec) LogLine("Settings could not be saved: {}: {}", user_.string(), ec.message());
 }
-
-void UseSettings(UserSettings* settings) { g_settings = settings; }
-UserSettings* LentSettings() { return g_settings; }
 
 }  // namespace hs

@@ -4,8 +4,9 @@
 // picture's quality and the OpenGL ES renderer.
 // The shipped defaults are assets/settings/settings.json; the player's own
 // settings.json in the user data directory is applied over them, and written
-// again on every change. The settings panel of the main menu edits them; the
-// window applies them as they change.
+// again on every change. They are an engine service
+// (`engine.service<UserSettings>()`): the settings panel of the main menu
+// edits them; the window applies them as they change.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace hs {
+
+class Engine;
 
 struct Settings {
     // The shipped defaults are assets/settings/settings.json; these stand in
@@ -40,8 +43,12 @@ public:
     // The shipped defaults with the player's file over them; an empty `user`
     // keeps every change in memory. A file that is refused is logged; the
     // player's is moved aside to settings.json.broken before the first save.
-    static std::unique_ptr<UserSettings> Load(const std::filesystem::path& shipped,
-                                              const std::filesystem::path& user);
+    UserSettings(const std::filesystem::path& shipped, const std::filesystem::path& user);
+    // The engine's: its assets' defaults and the settings.json of its data
+    // directory (in memory when it has none).
+    explicit UserSettings(Engine& engine);
+    UserSettings(const UserSettings&) = delete;
+    UserSettings& operator=(const UserSettings&) = delete;
 
     const Settings& get() const { return settings_; }
     // Edits the settings, saves them and tells `onChange`.
@@ -59,11 +66,5 @@ private:
     std::filesystem::path user_;
     bool userRefused_ = false;
 };
-
-// The settings the window runs with, lent for as long as it runs, so that
-// the panel edits those; nullptr when none (the panel then reads and writes
-// the engine's data directory itself).
-void UseSettings(UserSettings* settings);
-UserSettings* LentSettings();
 
 }  // namespace hs

@@ -43,16 +43,7 @@ HS_REGISTER(SettingsPanel, Component) {
     c.op("ToggleGles", &SettingsPanel::ToggleGles);
 }
 
-UserSettings& SettingsPanel::Store() {
-    if (UserSettings* lent = LentSettings()) return *lent;
-    if (!own_) {
-        const EngineConfig& config = engine().config();
-        own_ = UserSettings::Load(
-            config.assetsDir / "settings" / "settings.json",
-            config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "settings.json");
-    }
-    return *own_;
-}
+UserSettings& SettingsPanel::Store() { return engine().service<UserSettings>(); }
 
 void SettingsPanel::Edit(const std::function<void(Settings&)>& edit) {
     Store().Change(edit);

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 
 #include "frontend/settings.h"
 #include "platform/core/registry.h"
@@ -36,7 +35,6 @@ private:
     void Edit(const std::function<void(Settings&)>& edit);
     void Show();
 
-    std::unique_ptr<UserSettings> own_;  // used when no window has lent its settings
     int shownRevision_ = -1;
 };
 

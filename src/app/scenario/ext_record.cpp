@@ -18,18 +18,21 @@
 namespace hs::scenario {
 namespace {
 
-// The held cards of this run. The ad runtime owns its presenter, so it gets
-// one that hands each ad on to these.
-AdCards& HeldCards() {
-    static AdCards cards;
-    return cards;
-}
+// The held cards of a run, one set per engine. The ad runtime owns its
+// presenter, so it gets one that hands each ad on to these.
+struct HeldCards {
+    AdCards cards;
+};
 
 class HeldPresenter : public ads::AdPresenter {
 public:
+    explicit HeldPresenter(AdCards& cards) : cards_(cards) {}
     void Present(const std::string& label, std::function<void()> closed) override {
-        HeldCards().Present(label, std::move(closed));
+        cards_.Present(label, std::move(closed));
     }
+
+private:
+    AdCards& cards_;
 };
 
 Action ParseFrame(Args& a) {
@@ -44,11 +47,17 @@ Action ParseAdCards(Args& a) {
     std::string what = a.Word("hold or close");
     a.End();
     if (what == "hold")
-        return [](ScriptRun&) { ads::SetPresenter(std::make_unique<HeldPresenter>()); };
+        return [](ScriptRun& run) {
+            // The cards are made first, so that they outlive the networks that present on them.
+            AdCards& cards = run.engine().service<HeldCards>().cards;
+            run.engine().service<ads::AdNetworks>().SetPresenter(
+                std::make_unique<HeldPresenter>(cards));
+        };
     if (what == "close")
-        return [](ScriptRun&) {
-            if (!HeldCards().showing()) throw Failure("no ad card up");
-            HeldCards().Close();
+        return [](ScriptRun& run) {
+            AdCards& cards = run.engine().service<HeldCards>().cards;
+            if (!cards.showing()) throw Failure("no ad card up");
+            cards.Close();
         };
     throw ParseError("expected adcards hold or adcards close, got adcards " + what);
 }

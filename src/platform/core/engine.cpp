@@ -8,28 +8,21 @@
 
 namespace hs {
 
-static Engine* g_current = nullptr;
-
-Engine& Engine::Current() { return *g_current; }
-
 Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(*this), scheduler_(time_) {
-    g_current = this;
     AssetCache::Get().SetRoot(config_.assetsDir);
     prefs_ = config_.dataDir.empty()
                  ? PrefsStore::OpenInMemory()
                  : PrefsStore::Open(config_.dataDir / "prefs.db",
                                     [](const std::string& l) { Log::Get().Write(l); });
-    audio_ = std::make_unique<Audio>();
     loader_ = std::make_unique<SceneLoader>(world_,
                                             AssetFolders(config_.assetsDir, config_.testAssetsDir));
 }
 
-Engine::~Engine() {
-    if (g_current == this) g_current = nullptr;
-}
+Engine::~Engine() = default;
+
+Audio& Engine::audio() { return service<Audio>(); }
 
 void Engine::Frame(double unscaledDt) {
-    g_current = this;
     time_.BeginFrame(unscaledDt);
 
     world_.RunStarts();

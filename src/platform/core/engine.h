@@ -68,7 +68,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
     PrefsStore& prefs() { return *prefs_; }
-    Audio& audio() { return *audio_; }
+    Audio& audio();  // a service
     SceneLoader& loader() { return *loader_; }
     const EngineConfig& config() const { return config_; }
     // This engine's service of kind S, made on first use.
@@ -105,8 +105,6 @@ public:
     // Called after a new scene has been put in place (tests, front ends).
     std::function<void(const std::string&)> onSceneLoaded;
 
-    static Engine& Current();  // the engine whose frame is running (one per process in the game)
-
 private:
     bool Swap(SceneJob& job, const std::string& name);
     void EndOfFrame();
@@ -118,7 +116,6 @@ private:
     Scheduler scheduler_;
     Input input_;
     std::unique_ptr<PrefsStore> prefs_;
-    std::unique_ptr<Audio> audio_;
     std::unique_ptr<SceneLoader> loader_;
     std::vector<FixedStepSystem*> fixedSystems_;
     double fixedAccumulator_ = 0;

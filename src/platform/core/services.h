@@ -1,9 +1,12 @@
 #pragma once
-// The engine's services (the physics world, for one): at most one of each
-// kind per engine, made from `S(Engine&)` the first time one is asked for,
-// owned by the engine and destroyed with it, newest first, after its objects.
+// The engine's services (the physics world, the audio, the input mixer, the
+// ad networks, ...): at most one of each kind per engine, made from
+// `S(Engine&)` (or `S()` for a kind that needs nothing of the engine) the
+// first time one is asked for, owned by the engine and destroyed with it,
+// newest first, after its objects.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace hs {
@@ -24,7 +27,11 @@ public:
         const size_t kind = KindOf<S>();
         if (slots_.size() <= kind) slots_.resize(kind + 1, nullptr);
         if (!slots_[kind]) {
-            auto made = std::make_shared<S>(engine);
+            std::shared_ptr<S> made;
+            if constexpr (std::is_constructible_v<S, Engine&>)
+                made = std::make_shared<S>(engine);
+            else
+                made = std::make_shared<S>();
             slots_[kind] = made.get();
             made_.push_back(std::move(made));
         }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
+
 namespace hs {
+
+InputMixer::InputMixer(Engine& engine) : input_(engine.input()) {}
 
 void InputMixer::SetAxis(Source s, Input::Id axis, float value) {
     Slot(shares_.axes[s], axis) = value;

@@ -3,18 +3,23 @@
 // touch controls). Each writes its own share here; the engine's input gets,
 // at once, the sum of the shares for an axis (kept within -1 to 1 unless the
 // axis is unbounded, like mouse motion) and "held by any device" for a button
-// or key, so a press between two frames still reaches the game.
+// or key, so a press between two frames still reaches the game. One per
+// engine, as its service (`engine.service<InputMixer>()`).
 #include <vector>
 
 #include "platform/input/input.h"
 
 namespace hs {
 
+class Engine;
+
 class InputMixer {
 public:
     enum Source { kKeyboard, kMouse, kGamepad, kTouch, kSourceCount };
 
-    explicit InputMixer(Input& input) : input_(input) {}
+    explicit InputMixer(Engine& engine);
+    InputMixer(const InputMixer&) = delete;
+    InputMixer& operator=(const InputMixer&) = delete;
 
     void SetAxis(Source s, Input::Id axis, float value);
     void SetButton(Source s, Input::Id button, bool held);

@@ -10,12 +10,6 @@
 
 namespace hs {
 
-namespace {
-InputMixer* g_mixer = nullptr;
-}
-
-void touch::UseMixer(InputMixer* mixer) { g_mixer = mixer; }
-
 HS_REGISTER(TouchJoystick, Component) {
     c.field("horizontalAxis", &TouchJoystick::horizontalAxis);
     c.field("verticalAxis", &TouchJoystick::verticalAxis);
@@ -52,13 +46,9 @@ void TouchJoystick::PointerUp() { Write({0, 0}); }
 
 void TouchJoystick::Write(Vec2 v) {
     value_ = v;
-    if (g_mixer) {
-        g_mixer->SetAxis(InputMixer::kTouch, h_, v.x);
-        g_mixer->SetAxis(InputMixer::kTouch, v_, v.y);
-    } else {
-        engine().input().SetAxis(h_, v.x);
-        engine().input().SetAxis(v_, v.y);
-    }
+    InputMixer& mixer = engine().service<InputMixer>();
+    mixer.SetAxis(InputMixer::kTouch, h_, v.x);
+    mixer.SetAxis(InputMixer::kTouch, v_, v.y);
 }
 
 void TouchButton::OnEnable() {
@@ -74,17 +64,11 @@ void TouchButton::Write(bool held) {
         WriteAxis();
         return;
     }
-    bool isKey = !key.empty();
-    if (g_mixer) {
-        if (isKey)
-            g_mixer->SetKey(InputMixer::kTouch, id_, held);
-        else
-            g_mixer->SetButton(InputMixer::kTouch, id_, held);
-    } else if (isKey) {
-        engine().input().SetKey(id_, held);
-    } else {
-        engine().input().SetButton(id_, held);
-    }
+    InputMixer& mixer = engine().service<InputMixer>();
+    if (key.empty())
+        mixer.SetButton(InputMixer::kTouch, id_, held);
+    else
+        mixer.SetKey(InputMixer::kTouch, id_, held);
 }
 
 void TouchButton::WriteAxis() {
@@ -94,10 +78,7 @@ void TouchButton::WriteAxis() {
     });
     total = std::clamp(total, -1.0f, 1.0f);
     const Input::Id id = engine().input().Axis(axis);
-    if (g_mixer)
-        g_mixer->SetAxis(InputMixer::kTouch, id, total);
-    else
-        engine().input().SetAxis(id, total);
+    engine().service<InputMixer>().SetAxis(InputMixer::kTouch, id, total);
 }
 
 }  // namespace hs

@@ -2,8 +2,8 @@
 // The touch-controls package: an on-screen joystick and buttons that answer
 // the same axis, button and key queries as the keyboard and the gamepad. They
 // are interface widgets (under a canvas); the event system hands them the
-// mouse or a finger. In the window they write through the input mixer as the
-// touch device; elsewhere (tests) straight into the engine's input.
+// mouse or a finger. They write through the engine's input mixer as the
+// touch device, beside the keyboard, mouse and gamepads.
 #include <string>
 
 #include "platform/core/component.h"
@@ -11,13 +11,6 @@
 #include "platform/ui/pointer_target.h"
 
 namespace hs {
-
-class InputMixer;
-
-namespace touch {
-// The mixer the controls write through; nullptr: the engine's input itself.
-void UseMixer(InputMixer* mixer);
-}  // namespace touch
 
 // Drag from the centre: the offset, as a fraction of the joystick's radius
 // (half its smaller side) and no longer than 1, is the two axes' value.

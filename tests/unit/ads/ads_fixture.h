@@ -1,6 +1,6 @@
 #pragma once
 // An engine on the game's own assets (the ad settings) and the tests' (the
-// AdsFixture* scenes), with the ad networks as in a fresh process.
+// AdsFixture* scenes); each test's engine has networks of its own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,6 @@ namespace hs::testing {
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ads::Reset();
         Log::Get().SetEcho(false);
         mark_ = Log::Get().Mark();
         engine_ = std::make_unique<Engine>(
@@ -24,7 +23,6 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        ads::Reset();
         Log::Get().SetEcho(true);
     }
 
@@ -42,6 +40,7 @@ protected:
     }
 
     Engine& engine() { return *engine_; }
+    ads::AdNetworks& networks() { return engine_->service<ads::AdNetworks>(); }
     World& world() { return engine_->world(); }
 
     size_t mark_ = 0;

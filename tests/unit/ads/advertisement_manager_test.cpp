@@ -17,11 +17,11 @@ namespace {
 
 struct Fills {
     bool banner = true, video = true, location = true, placement = true;
-    void Apply() const {
-        ads::SetFill(ads::Network::kBanner, banner);
-        ads::SetFill(ads::Network::kVideo, video);
-        ads::SetFill(ads::Network::kLocation, location);
-        ads::SetFill(ads::Network::kPlacement, placement);
+    void Apply(ads::AdNetworks& networks) const {
+        networks.SetFill(ads::Network::kBanner, banner);
+        networks.SetFill(ads::Network::kVideo, video);
+        networks.SetFill(ads::Network::kLocation, location);
+        networks.SetFill(ads::Network::kPlacement, placement);
     }
 };
 
@@ -60,11 +60,11 @@ class AdPlacementTest : public AdManagerTest,
 
 TEST_P(AdPlacementTest, ShowsTheFirstAvailableAdOfItsOrder) {
     const PlacementCase& c = GetParam();
-    c.fills.Apply();
+    c.fills.Apply(networks());
     AdvertisementManager& m = StartUp();
     Call(m, c.op);
-    EXPECT_EQ(ads::Shown().last, c.shown);
-    EXPECT_EQ(ads::Shown().count, *c.shown ? 1 : 0);
+    EXPECT_EQ(networks().shown().last, c.shown);
+    EXPECT_EQ(networks().shown().count, *c.shown ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,16 +131,16 @@ class AdReloadTest : public AdManagerTest, public ::testing::WithParamInterface<
 
 TEST_P(AdReloadTest, ReplacedAfterEachClosingWithAFallBackMeanwhile) {
     const ReloadCase& c = GetParam();
-    c.fills.Apply();
+    c.fills.Apply(networks());
     AdvertisementManager& m = StartUp();
     Call(m, c.op);
-    EXPECT_EQ(ads::Shown().last, c.shown);
+    EXPECT_EQ(networks().shown().last, c.shown);
     Call(m, c.op);
-    EXPECT_EQ(ads::Shown().last, "location/home");
+    EXPECT_EQ(networks().shown().last, "location/home");
     Frames(1);
     Call(m, c.op);
-    EXPECT_EQ(ads::Shown().last, c.shown);
-    EXPECT_EQ(ads::Shown().count, 3);
+    EXPECT_EQ(networks().shown().last, c.shown);
+    EXPECT_EQ(networks().shown().count, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdReloadTest,
@@ -153,12 +153,12 @@ INSTANTIATE_TEST_SUITE_P(Ads, AdReloadTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdManagerTest, AFailedInterstitialIsNotRequestedAgain) {
-    ads::SetFill(ads::Network::kBanner, false);
+    networks().SetFill(ads::Network::kBanner, false);
     AdvertisementManager& m = StartUp();
-    ads::SetFill(ads::Network::kBanner, true);
+    networks().SetFill(ads::Network::kBanner, true);
     Frames(3);
     m.MainStart();
-    EXPECT_EQ(ads::Shown().count, 0);
+    EXPECT_EQ(networks().shown().count, 0);
 }
 
 TEST_F(AdManagerTest, StartUpRequestsInItsOrderAndHidesTheSuccessBanner) {
@@ -186,11 +186,11 @@ TEST_F(AdManagerTest, StartUpRequestsInItsOrderAndHidesTheSuccessBanner) {
 }
 
 TEST_F(AdManagerTest, Combination1WritesItsLogLineEvenWhenNothingIsShown) {
-    ads::SetAllFill(false);
+    networks().SetAllFill(false);
     AdvertisementManager& m = StartUp();
     m.Combination1();
     EXPECT_TRUE(Logged("add1"));
-    EXPECT_EQ(ads::Shown().count, 0);
+    EXPECT_EQ(networks().shown().count, 0);
 }
 
 TEST_F(AdManagerTest, NoManagerInASceneWithoutOne) {
@@ -225,7 +225,7 @@ TEST_P(AdManagerSceneTest, LoadingItsSceneAgainKeepsOnlyTheFirstManager) {
     EXPECT_EQ(kept, 1u);
     EXPECT_TRUE(first.bannerView->visible());
     first.Restart();
-    EXPECT_EQ(ads::Shown().last, "banner/interstitial");
+    EXPECT_EQ(networks().shown().last, "banner/interstitial");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdManagerSceneTest,

@@ -34,7 +34,9 @@ HS_REGISTER(AdEventRecorder, Component) {}
 class AdRequestOnStart : public Component {
     HS_COMPONENT(AdRequestOnStart)
 public:
-    void Start() override { ads::Location().Cache(ads::LocationNetwork::kHome); }
+    void Start() override {
+        engine().service<ads::AdNetworks>().location.Cache(ads::LocationNetwork::kHome);
+    }
 };
 HS_REGISTER(AdRequestOnStart, Component) {}
 
@@ -44,16 +46,16 @@ constexpr const char* kAppId = "bnet-pub-1111222233334444~5555666677";
 constexpr const char* kUnitId = "bnet-pub-1111222233334444/5555666677";
 constexpr const char* kPlacementId = "111122223333444_555566667777888";
 
-Ref<ads::BannerView> RequestBanner() {
-    ads::Banner().Initialize(kAppId);
+Ref<ads::BannerView> RequestBanner(ads::AdNetworks& n) {
+    n.banner.Initialize(kAppId);
     auto banner =
-        ads::Banner().CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
+        n.banner.CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
     banner->LoadAd({});
     return banner;
 }
-Ref<ads::BannerInterstitial> RequestInterstitial() {
-    ads::Banner().Initialize(kAppId);
-    auto ad = ads::Banner().CreateInterstitial(kUnitId);
+Ref<ads::BannerInterstitial> RequestInterstitial(ads::AdNetworks& n) {
+    n.banner.Initialize(kAppId);
+    auto ad = n.banner.CreateInterstitial(kUnitId);
     ad->LoadAd({});
     return ad;
 }
@@ -82,7 +84,7 @@ struct Probe {
 struct AdKind {
     const char* name;
     ads::Network network;
-    std::function<Probe()> request;
+    std::function<Probe(ads::AdNetworks&)> request;
     const char* label = nullptr;
     bool reloads = false;
     friend void PrintTo(const AdKind& k, std::ostream* os) { *os << k.name; }
@@ -90,39 +92,39 @@ struct AdKind {
 
 const AdKind kKinds[] = {
     {"banner", ads::Network::kBanner,
-     [] {
-         auto b = RequestBanner();
+     [](ads::AdNetworks& n) {
+         auto b = RequestBanner(n);
          return Probe{[b] { return b->visible(); }, {}};
      }},
     {"interstitial", ads::Network::kBanner,
-     [] {
-         auto ad = RequestInterstitial();
+     [](ads::AdNetworks& n) {
+         auto ad = RequestInterstitial(n);
          return Probe{[ad] { return ad->IsLoaded(); }, [ad] { ad->Show(); }};
      },
      "banner/interstitial", false},
     {"video", ads::Network::kVideo,
-     [] {
-         ads::Video().Initialize("1234567");
-         return Probe{[] { return ads::Video().IsReady(); }, [] { ads::Video().Show(); }};
+     [](ads::AdNetworks& n) {
+         n.video.Initialize("1234567");
+         return Probe{[&n] { return n.video.IsReady(); }, [&n] { n.video.Show(); }};
      },
      "video/video", true},
     {"location_home", ads::Network::kLocation,
-     [] {
-         ads::Location().Cache(ads::LocationNetwork::kHome);
-         return Probe{[] { return ads::Location().HasCached(ads::LocationNetwork::kHome); },
-                      [] { ads::Location().Show(ads::LocationNetwork::kHome); }};
+     [](ads::AdNetworks& n) {
+         n.location.Cache(ads::LocationNetwork::kHome);
+         return Probe{[&n] { return n.location.HasCached(ads::LocationNetwork::kHome); },
+                      [&n] { n.location.Show(ads::LocationNetwork::kHome); }};
      },
      "location/home", true},
     {"location_default", ads::Network::kLocation,
-     [] {
-         ads::Location().Cache(ads::LocationNetwork::kDefault);
-         return Probe{[] { return ads::Location().HasCached(ads::LocationNetwork::kDefault); },
-                      [] { ads::Location().Show(ads::LocationNetwork::kDefault); }};
+     [](ads::AdNetworks& n) {
+         n.location.Cache(ads::LocationNetwork::kDefault);
+         return Probe{[&n] { return n.location.HasCached(ads::LocationNetwork::kDefault); },
+                      [&n] { n.location.Show(ads::LocationNetwork::kDefault); }};
      },
      "location/default", true},
     {"placement", ads::Network::kPlacement,
-     [] {
-         auto ad = ads::Placement().CreateInterstitial(kPlacementId);
+     [](ads::AdNetworks& n) {
+         auto ad = n.placement.CreateInterstitial(kPlacementId);
          ad->Load();
          return Probe{[ad] { return ad->loaded(); }, [ad] { ad->Show(); }};
      },
@@ -142,13 +144,13 @@ class AdRequestTest : public AdNetworksTest,
 TEST_P(AdRequestTest, AnsweredOnTheNextFrameByItsOwnFillAndNeverRetried) {
     auto [kind, fill] = GetParam();
     // The other networks' switches say the opposite: only its own counts.
-    ads::SetAllFill(!fill);
-    ads::SetFill(kind.network, fill);
-    Probe ad = kind.request();
+    networks().SetAllFill(!fill);
+    networks().SetFill(kind.network, fill);
+    Probe ad = kind.request(networks());
     EXPECT_FALSE(ad.available());
     Frames(1);
     EXPECT_EQ(ad.available(), fill);
-    ads::SetAllFill(true);
+    networks().SetAllFill(true);
     Frames(3);
     EXPECT_EQ(ad.available(), fill) << "a failed request stays failed";
 }
@@ -164,19 +166,19 @@ class AdShowTest : public AdNetworksTest, public ::testing::WithParamInterface<A
 
 TEST_P(AdShowTest, RecordedThenSpentAndReloadedOnlyByItsOwnNetwork) {
     const AdKind& kind = GetParam();
-    Probe ad = kind.request();
+    Probe ad = kind.request(networks());
     ad.show();  // not loaded yet: nothing shown
-    EXPECT_EQ(ads::Shown().count, 0);
-    EXPECT_EQ(ads::Shown().last, "");
+    EXPECT_EQ(networks().shown().count, 0);
+    EXPECT_EQ(networks().shown().last, "");
     Frames(1);
     ad.show();
-    EXPECT_EQ(ads::Shown().last, kind.label);
-    EXPECT_EQ(ads::Shown().count, 1);
+    EXPECT_EQ(networks().shown().last, kind.label);
+    EXPECT_EQ(networks().shown().count, 1);
     EXPECT_FALSE(ad.available());
     Frames(1);
     EXPECT_EQ(ad.available(), kind.reloads);
     ad.show();
-    EXPECT_EQ(ads::Shown().count, kind.reloads ? 2 : 1);
+    EXPECT_EQ(networks().shown().count, kind.reloads ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdShowTest, ::testing::ValuesIn(FullScreenKinds()),
@@ -187,15 +189,28 @@ TEST_F(AdNetworksTest, ARequestMadeInAStartStepWaitsForTheNextFrame) {
     // that frame must not answer the request yet.
     world().CreateObject("Requester")->AddComponent<AdRequestOnStart>();
     Frames(1);
-    EXPECT_FALSE(ads::Location().HasCached(ads::LocationNetwork::kHome));
+    EXPECT_FALSE(networks().location.HasCached(ads::LocationNetwork::kHome));
     Frames(1);
-    EXPECT_TRUE(ads::Location().HasCached(ads::LocationNetwork::kHome));
+    EXPECT_TRUE(networks().location.HasCached(ads::LocationNetwork::kHome));
+}
+
+TEST_F(AdNetworksTest, EachEngineHasNetworksOfItsOwn) {
+    networks().SetAllFill(false);
+    networks().banner.Initialize(kAppId);
+    Engine other(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
+    auto& theirs = other.service<ads::AdNetworks>();
+    EXPECT_FALSE(theirs.banner.initialised());
+    auto ad = theirs.placement.CreateInterstitial(kPlacementId);
+    ad->Load();
+    other.world().CreateObject("Pump")->AddComponent<ads::AdNetworkPump>();
+    for (int i = 0; i < 2; ++i) other.Frame(1.0 / 60);
+    EXPECT_TRUE(ad->loaded()) << "the other engine's fill switches are its own";
 }
 
 TEST_F(AdNetworksTest, BannerNetworkRefusesRequestsBeforeItIsInitialised) {
-    auto banner =
-        ads::Banner().CreateBanner(kUnitId, ads::AdSize::MediumRectangle(), ads::AdPosition::kTop);
-    auto ad = ads::Banner().CreateInterstitial(kUnitId);
+    auto banner = networks().banner.CreateBanner(kUnitId, ads::AdSize::MediumRectangle(),
+                                                 ads::AdPosition::kTop);
+    auto ad = networks().banner.CreateInterstitial(kUnitId);
     banner->LoadAd({});
     ad->LoadAd({});
     Frames(1);
@@ -205,7 +220,7 @@ TEST_F(AdNetworksTest, BannerNetworkRefusesRequestsBeforeItIsInitialised) {
 }
 
 TEST_F(AdNetworksTest, BannerHiddenBeforeItLoadsStaysHiddenUntilShown) {
-    auto banner = RequestBanner();
+    auto banner = RequestBanner(networks());
     banner->Hide();
     Frames(1);
     EXPECT_TRUE(banner->loaded());
@@ -217,7 +232,7 @@ TEST_F(AdNetworksTest, BannerHiddenBeforeItLoadsStaysHiddenUntilShown) {
 }
 
 TEST_F(AdNetworksTest, PlacementInterstitialRaisesItsEventsInOrder) {
-    auto ad = ads::Placement().CreateInterstitial(kPlacementId);
+    auto ad = networks().placement.CreateInterstitial(kPlacementId);
     for (auto [event, name] : {std::pair{&ad->OnLoaded, "loaded"},
                                {&ad->OnFailed, "failed"},
                                {&ad->OnImpression, "impression"},
@@ -226,7 +241,7 @@ TEST_F(AdNetworksTest, PlacementInterstitialRaisesItsEventsInOrder) {
     ad->Load();
     Frames(1);
     ad->Show();
-    ads::SetFill(ads::Network::kPlacement, false);
+    networks().SetFill(ads::Network::kPlacement, false);
     ad->Load();
     Frames(1);
     EXPECT_EQ(recorder_->events,
@@ -236,7 +251,7 @@ TEST_F(AdNetworksTest, PlacementInterstitialRaisesItsEventsInOrder) {
 TEST_F(AdNetworksTest, HandlersOfADestroyedComponentAreSkipped) {
     Object* other = world().CreateObject("Other");
     auto* gone = other->AddComponent<AdEventRecorder>();
-    auto ad = RequestInterstitial();
+    auto ad = RequestInterstitial(networks());
     gone->Listen(ad->OnAdClosed, "closed");
     recorder_->Listen(ad->OnAdClosed, "closed");
     world().Destroy(other);
@@ -247,7 +262,7 @@ TEST_F(AdNetworksTest, HandlersOfADestroyedComponentAreSkipped) {
 
 TEST_F(AdNetworksTest, AnAdGoesWithTheObjectItIsRegisteredWith) {
     Object* holder = world().CreateObject("Holder");
-    auto ad = RequestInterstitial();
+    auto ad = RequestInterstitial(networks());
     ad->Register(*holder);
     Frames(1);
     EXPECT_TRUE(ad->IsLoaded());
@@ -257,7 +272,7 @@ TEST_F(AdNetworksTest, AnAdGoesWithTheObjectItIsRegisteredWith) {
 }
 
 TEST_F(AdNetworksTest, AnAdDestroyedInItsOwnClosedHandlerLastsUntilTheNextFrame) {
-    auto ad = RequestInterstitial();
+    auto ad = RequestInterstitial(networks());
     std::string seen;
     ad->OnAdClosed.Add(*recorder_, [&](ads::BannerInterstitial& sender, const ads::AdEventArgs&) {
         sender.Destroy();
@@ -286,16 +301,16 @@ private:
 
 TEST_F(AdNetworksTest, APresenterClosesTheAdWhenThePlayerDoes) {
     std::function<void()> close;
-    ads::SetPresenter(std::make_unique<HoldingPresenter>(close));
-    auto first = RequestInterstitial();
-    auto second = ads::Banner().CreateInterstitial(kUnitId);
+    networks().SetPresenter(std::make_unique<HoldingPresenter>(close));
+    auto first = RequestInterstitial(networks());
+    auto second = networks().banner.CreateInterstitial(kUnitId);
     second->LoadAd({});
     recorder_->Listen(first->OnAdClosed, "first closed");
     recorder_->Listen(second->OnAdClosed, "second closed");
     Frames(1);
 
     first->Show();
-    EXPECT_EQ(ads::Shown().count, 1);
+    EXPECT_EQ(networks().shown().count, 1);
     EXPECT_TRUE(recorder_->events.empty());
     close();
     EXPECT_EQ(recorder_->events, std::vector<std::string>{"first closed"});

@@ -65,14 +65,14 @@ protected:
 
 TEST_F(SettingsFileTest, PlayersFileGoesOverTheDefaultsAndChangesAreSaved) {
     WriteUser(R"({"musicVolume": 0.3})");
-    auto s = UserSettings::Load(Shipped(), User());
+    auto s = std::make_unique<UserSettings>(Shipped(), User());
     EXPECT_FLOAT_EQ(s->get().musicVolume, 0.3f);
     EXPECT_EQ(s->get().frameCap, 60);
     int told = 0;
     s->onChange = [&](const Settings& now) { told += now.fullscreen; };
     s->Change([](Settings& v) { v.fullscreen = true; });
     EXPECT_EQ(told, 1);
-    auto again = UserSettings::Load(Shipped(), User());
+    auto again = std::make_unique<UserSettings>(Shipped(), User());
     EXPECT_TRUE(again->get().fullscreen);
     EXPECT_FLOAT_EQ(again->get().musicVolume, 0.3f);
 }
@@ -80,21 +80,20 @@ TEST_F(SettingsFileTest, PlayersFileGoesOverTheDefaultsAndChangesAreSaved) {
 TEST_F(SettingsFileTest, RefusedFileIsNamedAndSetAsideNotOverwritten) {
     const std::string players = R"({"musicVolume": 7})";
     WriteUser(players);
-    auto s = UserSettings::Load(Shipped(), User());
+    auto s = std::make_unique<UserSettings>(Shipped(), User());
     EXPECT_FLOAT_EQ(s->get().musicVolume, 0.8f);
     EXPECT_TRUE(LoggedContaining(
         "musicVolume: expected a number from 0 to 1, got 7; the defaults are used"));
     s->Change([](Settings& v) { v.soundVolume = 0.5f; });
     std::ifstream aside(User().string() + ".broken");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), players);
-    EXPECT_FLOAT_EQ(UserSettings::Load(Shipped(), User())->get().soundVolume, 0.5f);
+    EXPECT_FLOAT_EQ(UserSettings(Shipped(), User()).get().soundVolume, 0.5f);
 }
 
 TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
-    auto lent = UserSettings::Load(Shipped(), {});
-    UseSettings(lent.get());
+    UserSettings* settings = &engine().service<UserSettings>();
     int changes = 0;
-    lent->onChange = [&](const Settings&) { ++changes; };
+    settings->onChange = [&](const Settings&) { ++changes; };
 
     Object* panel = world().CreateObject("Settings");
     panel->SetActive(false);
@@ -139,21 +138,20 @@ TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
     }
     EXPECT_EQ(qualities, (std::vector<std::string>{"Picture: Low", "Picture: Medium",
                                                    "Picture: High", "Picture: Low"}));
-    EXPECT_EQ(lent->get().quality, "low");
+    EXPECT_EQ(settings->get().quality, "low");
     p->ToggleGles();
     EXPECT_EQ(p->rendererText->text, "Renderer: GL ES");
-    EXPECT_TRUE(lent->get().gles);
+    EXPECT_TRUE(settings->get().gles);
     p->SetMusicVolume(0.4f);
-    EXPECT_FLOAT_EQ(lent->get().musicVolume, 0.4f);
+    EXPECT_FLOAT_EQ(settings->get().musicVolume, 0.4f);
     EXPECT_EQ(changes, 16);
 
     // A change made elsewhere while the panel is open (F11) shows on the next frame.
     p->fullscreenText = label("Fullscreen");
     p->fullscreenText->text = "Fullscreen: Off";
-    lent->Change([](Settings& v) { v.fullscreen = true; });
+    settings->Change([](Settings& v) { v.fullscreen = true; });
     Frames(1);
     EXPECT_EQ(p->fullscreenText->text, "Fullscreen: On");
-    UseSettings(nullptr);
 }
 
 TEST_F(SettingsFileTest, FocusLossPausesARunningLevelOnly) {

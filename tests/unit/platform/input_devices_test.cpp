@@ -10,6 +10,7 @@
 #include "platform/input/gamepad.h"
 #include "platform/input/input_mixer.h"
 #include "platform/input/keyboard_mouse.h"
+#include "platform/input/touch_controls.h"
 
 namespace hs::testing {
 
@@ -86,36 +87,45 @@ TEST_F(BindingsFileTest, TheUserFileChangesTheShippedOneByName) {
 
 class DevicesTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        mixer_ = std::make_unique<InputMixer>(engine().input());
-    }
     Input& in() { return engine().input(); }
-    std::unique_ptr<InputMixer> mixer_;
+    InputMixer& mixer() { return engine().service<InputMixer>(); }
 };
 
 TEST_F(DevicesTest, DevicesAddUpOnTheSameNames) {
     const Input::Id h = in().Axis("Horizontal"), jump = in().Button("Jump");
-    mixer_->SetAxis(InputMixer::kKeyboard, h, 1);
-    mixer_->SetAxis(InputMixer::kTouch, h, 0.5f);
-    mixer_->SetButton(InputMixer::kKeyboard, jump, true);
-    mixer_->SetButton(InputMixer::kGamepad, jump, true);
+    mixer().SetAxis(InputMixer::kKeyboard, h, 1);
+    mixer().SetAxis(InputMixer::kTouch, h, 0.5f);
+    mixer().SetButton(InputMixer::kKeyboard, jump, true);
+    mixer().SetButton(InputMixer::kGamepad, jump, true);
     Frames(1);
     EXPECT_FLOAT_EQ(in().GetAxis(h), 1);                    // kept within -1 and 1
-    mixer_->SetButton(InputMixer::kKeyboard, jump, false);  // still held by the pad
-    mixer_->SetAxis(InputMixer::kKeyboard, h, -1);
+    mixer().SetButton(InputMixer::kKeyboard, jump, false);  // still held by the pad
+    mixer().SetAxis(InputMixer::kKeyboard, h, -1);
     Frames(1);
     EXPECT_TRUE(in().GetButton(jump));
     EXPECT_FALSE(in().GetButtonUp(jump));
     EXPECT_FLOAT_EQ(in().GetAxis(h), -0.5f);
-    mixer_->Release(InputMixer::kGamepad);
+    mixer().Release(InputMixer::kGamepad);
     Frames(1);
     EXPECT_TRUE(in().GetButtonUp(jump));
 }
 
+TEST_F(DevicesTest, TouchControlsWriteThroughTheMixerBesideTheOtherDevices) {
+    const Input::Id jump = in().Button("Jump");
+    auto* touch = world().CreateObject("Jump")->AddComponent<TouchButton>();
+    mixer().SetButton(InputMixer::kKeyboard, jump, true);
+    touch->PointerDown({0, 0}, {});
+    touch->PointerUp();
+    Frames(1);
+    EXPECT_TRUE(in().GetButton(jump)) << "the key still holds it";
+    mixer().SetButton(InputMixer::kKeyboard, jump, false);
+    Frames(1);
+    EXPECT_FALSE(in().GetButton(jump));
+}
+
 TEST_F(DevicesTest, KeysAndTheMouseAnswerTheirBindings) {
     Bindings b = Parsed(kControls);
-    KeyboardMouse kb(*mixer_, b);
+    KeyboardMouse kb(mixer(), b);
     const Input::Id h = in().Axis("Horizontal"), mx = in().Axis("Mouse X"),
                     jump = in().Button("Jump"), fire = in().Button("Fire1"),
                     back = in().Key("Escape"), shift = in().Key("LeftShift");

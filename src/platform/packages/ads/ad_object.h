@@ -9,6 +9,8 @@
 
 namespace hs::ads {
 
+class AdRuntime;
+
 class AdObject : public Tracked {
 public:
     // Stops its events and requests; freed on the network's next frame.
@@ -24,7 +26,13 @@ public:
     // Freed on the next frame: destroyed, or its registered object is gone.
     bool expired() const { return destroyed_ || (registered_ && !owner_); }
 
+protected:
+    // The runtime that made it and answers its requests.
+    AdRuntime& runtime() const { return *runtime_; }
+
 private:
+    friend class AdRuntime;
+    AdRuntime* runtime_ = nullptr;  // set by AdRuntime::Create
     Ref<Object> owner_;
     bool registered_ = false;
     bool destroyed_ = false;

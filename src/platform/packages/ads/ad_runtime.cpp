@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace hs::ads {
 namespace {
@@ -15,15 +15,17 @@ public:
 
 }  // namespace
 
-AdRuntime::AdRuntime() : presenter_(std::make_unique<ClosingPresenter>()) { fill_.fill(true); }
+AdRuntime::AdRuntime(Time& time) : time_(time), presenter_(std::make_unique<ClosingPresenter>()) {
+    fill_.fill(true);
+}
 AdRuntime::~AdRuntime() = default;
 
 void AdRuntime::Request(AdObject& ad, Network network, std::function<void(const std::string&)> done,
                         std::string refusal) {
     // Stamped with the engine's frame, so the answer comes on the next frame
     // whether the pump runs before or after the caller within this one.
-    pending_.push_back({Engine::Current().time().frameCount(), Ref<AdObject>(&ad), network,
-                        std::move(done), std::move(refusal)});
+    pending_.push_back(
+        {time_.frameCount(), Ref<AdObject>(&ad), network, std::move(done), std::move(refusal)});
 }
 
 void AdRuntime::Present(const std::string& label, std::function<void()> closed) {
@@ -31,9 +33,8 @@ void AdRuntime::Present(const std::string& label, std::function<void()> closed) 
     ++shown_.count;
     LogLine("Ads: {} shown", label);
     // Game time stands still behind the ad until the player closes it.
-    Time& time = Engine::Current().time();
-    time.Hold();
-    presenter_->Present(label, [&time, closed = std::move(closed)] {
+    time_.Hold();
+    presenter_->Present(label, [&time = time_, closed = std::move(closed)] {
         time.Release();
         closed();
     });

@@ -16,6 +16,10 @@
 #include "platform/packages/ads/ad_presenter.h"
 #include "platform/packages/ads/network.h"
 
+namespace hs {
+class Time;
+}
+
 namespace hs::ads {
 
 // The full-screen ads shown so far (banners are not counted).
@@ -26,12 +30,14 @@ struct ShownAds {
 
 class AdRuntime {
 public:
-    AdRuntime();
+    // Requests are stamped with `time`'s frames, and game time holds behind a shown ad.
+    explicit AdRuntime(Time& time);
     ~AdRuntime();
 
     template <class T, class... A>
     Ref<T> Create(A&&... args) {
         auto ad = std::make_unique<T>(std::forward<A>(args)...);
+        ad->runtime_ = this;
         Ref<T> handle(ad.get());
         objects_.push_back(std::move(ad));
         return handle;
@@ -65,6 +71,7 @@ private:
         std::string refusal;
     };
 
+    Time& time_;
     std::vector<std::unique_ptr<AdObject>> objects_;
     std::deque<Pending> pending_;
     std::array<bool, kNetworkCount> fill_;

@@ -1,7 +1,7 @@
 #include "platform/packages/ads/banner_network.h"
 
 #include "platform/core/log.h"
-#include "platform/packages/ads/ads.h"
+#include "platform/packages/ads/ad_runtime.h"
 
 namespace hs::ads {
 namespace {
@@ -30,21 +30,18 @@ const char* PositionText(AdPosition p) {
     return "?";
 }
 
-std::string Refusal() {
-    return Banner().initialised() ? std::string() : std::string("not initialised");
-}
-
 }  // namespace
 
-BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
-    : unitId_(std::move(unitId)), size_(size), position_(position) {}
+BannerView::BannerView(const BannerNetwork& network, std::string unitId, AdSize size,
+                       AdPosition position)
+    : network_(network), unitId_(std::move(unitId)), size_(size), position_(position) {}
 
 void BannerView::LoadAd(const AdRequest&) {
     if (requested_) return;  // a banner is requested once and then refreshes itself
     requested_ = true;
     LogLine("Ads: banner requested for {} ({}, {})", unitId_, SizeText(size_),
             PositionText(position_));
-    Runtime().Request(
+    runtime().Request(
         *this, Network::kBanner,
         [this](const std::string& failure) {
             loaded_ = failure.empty();
@@ -53,13 +50,17 @@ void BannerView::LoadAd(const AdRequest&) {
             else
                 LogLine("Ads: banner {} failed: {}", unitId_, failure);
         },
-        Refusal());
+        network_.Refusal());
 }
 
-BannerInterstitial::BannerInterstitial(std::string unitId)
-    : FullScreenAd(Network::kBanner, "interstitial", std::move(unitId)) {}
+BannerInterstitial::BannerInterstitial(const BannerNetwork& network, std::string unitId)
+    : FullScreenAd(Network::kBanner, "interstitial", std::move(unitId)), network_(network) {}
 
-void BannerInterstitial::LoadAd(const AdRequest&) { Request(Refusal()); }
+void BannerInterstitial::LoadAd(const AdRequest&) { Request(network_.Refusal()); }
+
+std::string BannerNetwork::Refusal() const {
+    return initialised() ? std::string() : std::string("not initialised");
+}
 
 void BannerNetwork::Initialize(const std::string& appId) {
     if (appId.empty()) {
@@ -72,11 +73,11 @@ void BannerNetwork::Initialize(const std::string& appId) {
 
 Ref<BannerView> BannerNetwork::CreateBanner(const std::string& unitId, AdSize size,
                                             AdPosition position) {
-    return Runtime().Create<BannerView>(unitId, size, position);
+    return runtime_.Create<BannerView>(*this, unitId, size, position);
 }
 
 Ref<BannerInterstitial> BannerNetwork::CreateInterstitial(const std::string& unitId) {
-    return Runtime().Create<BannerInterstitial>(unitId);
+    return runtime_.Create<BannerInterstitial>(*this, unitId);
 }
 
 }  // namespace hs::ads

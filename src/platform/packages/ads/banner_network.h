@@ -13,6 +13,9 @@
 
 namespace hs::ads {
 
+class AdRuntime;
+class BannerNetwork;
+
 inline constexpr const char* kBannerIdPrefix = "bnet-pub-";
 
 // Every request of this network is an empty one (no targeting).
@@ -34,7 +37,7 @@ enum class AdPosition { kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottom
 // before the load; a hidden banner stays hidden when it loads.
 class BannerView : public AdObject {
 public:
-    BannerView(std::string unitId, AdSize size, AdPosition position);
+    BannerView(const BannerNetwork& network, std::string unitId, AdSize size, AdPosition position);
     void LoadAd(const AdRequest& request);
     void Show() { hidden_ = false; }
     void Hide() { hidden_ = true; }
@@ -45,6 +48,7 @@ public:
     AdPosition position() const { return position_; }
 
 private:
+    const BannerNetwork& network_;
     std::string unitId_;
     AdSize size_;
     AdPosition position_;
@@ -56,7 +60,7 @@ private:
 // The network's interstitial: loaded once, shown once, then spent.
 class BannerInterstitial : public FullScreenAd {
 public:
-    explicit BannerInterstitial(std::string unitId);
+    BannerInterstitial(const BannerNetwork& network, std::string unitId);
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return loaded(); }
     void Show() { ShowIfLoaded(); }
@@ -65,10 +69,13 @@ public:
 
 private:
     void Closed() override { OnAdClosed.Raise(*this); }
+    const BannerNetwork& network_;
 };
 
 class BannerNetwork {
 public:
+    explicit BannerNetwork(AdRuntime& runtime) : runtime_(runtime) {}
+
     // Requests before this fail ("not initialised").
     void Initialize(const std::string& appId);
     bool initialised() const { return !appId_.empty(); }
@@ -76,7 +83,11 @@ public:
     Ref<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position);
     Ref<BannerInterstitial> CreateInterstitial(const std::string& unitId);
 
+    // Why a request fails whatever the fill: empty once initialised.
+    std::string Refusal() const;
+
 private:
+    AdRuntime& runtime_;
     std::string appId_;
 };
 

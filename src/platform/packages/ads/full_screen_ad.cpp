@@ -1,7 +1,7 @@
 #include "platform/packages/ads/full_screen_ad.h"
 
 #include "platform/core/log.h"
-#include "platform/packages/ads/ads.h"
+#include "platform/packages/ads/ad_runtime.h"
 
 namespace hs::ads {
 
@@ -17,7 +17,7 @@ void FullScreenAd::Request(std::string refusal) {
         LogLine("Ads: {} requested", label_);
     else
         LogLine("Ads: {} requested for {}", label_, id_);
-    Runtime().Request(
+    runtime().Request(
         *this, network_,
         [this](const std::string& failure) {
             if (failure.empty()) {
@@ -41,7 +41,7 @@ bool FullScreenAd::ShowIfLoaded() {
     state_ = State::kShowing;
     Shown();
     Ref<FullScreenAd> self(this);
-    Runtime().Present(label_, [self] {
+    runtime().Present(label_, [self] {
         FullScreenAd* ad = self.get();
         if (!ad || ad->destroyed()) return;
         ad->state_ = State::kIdle;

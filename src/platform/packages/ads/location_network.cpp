@@ -1,13 +1,13 @@
 #include "platform/packages/ads/location_network.h"
 
 #include "platform/core/log.h"
-#include "platform/packages/ads/ads.h"
+#include "platform/packages/ads/ad_runtime.h"
 
 namespace hs::ads {
 
 void LocationNetwork::Cache(const std::string& location) {
     Ref<ReloadingAd>& ad = ads_[location];
-    if (!ad) ad = Runtime().Create<ReloadingAd>(Network::kLocation, location);
+    if (!ad) ad = runtime_.Create<ReloadingAd>(Network::kLocation, location);
     ad->Load();
 }
 

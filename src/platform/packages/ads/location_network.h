@@ -9,8 +9,12 @@
 
 namespace hs::ads {
 
+class AdRuntime;
+
 class LocationNetwork {
 public:
+    explicit LocationNetwork(AdRuntime& runtime) : runtime_(runtime) {}
+
     // The network's predefined locations.
     static constexpr const char* kHome = "home";
     static constexpr const char* kDefault = "default";
@@ -22,6 +26,7 @@ public:
     void Show(const std::string& location);
 
 private:
+    AdRuntime& runtime_;
     std::map<std::string, Ref<ReloadingAd>, std::less<>> ads_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/packages/ads/placement_network.h"
 
-#include "platform/packages/ads/ads.h"
+#include "platform/packages/ads/ad_runtime.h"
 
 namespace hs::ads {
 
@@ -12,7 +12,7 @@ void PlacementInterstitial::Load() {
 }
 
 Ref<PlacementInterstitial> PlacementNetwork::CreateInterstitial(const std::string& placementId) {
-    return Runtime().Create<PlacementInterstitial>(placementId);
+    return runtime_.Create<PlacementInterstitial>(placementId);
 }
 
 }  // namespace hs::ads

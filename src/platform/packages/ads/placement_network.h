@@ -9,6 +9,8 @@
 
 namespace hs::ads {
 
+class AdRuntime;
+
 class PlacementInterstitial : public FullScreenAd {
 public:
     explicit PlacementInterstitial(std::string placementId);
@@ -30,7 +32,12 @@ private:
 
 class PlacementNetwork {
 public:
+    explicit PlacementNetwork(AdRuntime& runtime) : runtime_(runtime) {}
+
     Ref<PlacementInterstitial> CreateInterstitial(const std::string& placementId);
+
+private:
+    AdRuntime& runtime_;
 };
 
 }  // namespace hs::ads

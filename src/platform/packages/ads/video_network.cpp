@@ -1,7 +1,7 @@
 #include "platform/packages/ads/video_network.h"
 
 #include "platform/core/log.h"
-#include "platform/packages/ads/ads.h"
+#include "platform/packages/ads/ad_runtime.h"
 
 namespace hs::ads {
 
@@ -15,7 +15,7 @@ void VideoNetwork::Initialize(const std::string& gameId) {
         return;
     }
     LogLine("Ads: video network initialised with {}", gameId);
-    video_ = Runtime().Create<ReloadingAd>(Network::kVideo, "video");
+    video_ = runtime_.Create<ReloadingAd>(Network::kVideo, "video");
     video_->Load();
 }
 

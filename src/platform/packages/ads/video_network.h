@@ -8,14 +8,19 @@
 
 namespace hs::ads {
 
+class AdRuntime;
+
 class VideoNetwork {
 public:
+    explicit VideoNetwork(AdRuntime& runtime) : runtime_(runtime) {}
+
     void Initialize(const std::string& gameId);
     bool IsReady() const { return video_ && video_->loaded(); }
     // Shows the video if ready; otherwise logs and shows nothing.
     void Show();
 
 private:
+    AdRuntime& runtime_;
     Ref<ReloadingAd> video_;
 };
 
