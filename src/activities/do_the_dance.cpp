@@ -34,7 +34,7 @@ void DoTheDance::Dance() {
 Routine DoTheDance::NextDance() {
     co_await Wait(4);
     if (count >= kLastMove) {
-        GM->StartRoutine("LevelSuccessful");
+        GM->StartRoutine(GM->LevelSuccessful());
     } else {
         ++count;
         DanceButtons.at(size_t(count))->SetActive(true);

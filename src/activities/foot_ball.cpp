@@ -89,10 +89,10 @@ Routine FootBall::Kick(const Pass& pass) {
     // Lost once the chances left cannot bring the goals still needed. Tested
     // when the kick's flight is over, so that a kick still on its way can score.
     if (TotalChances < count) {
-        GM->StartRoutine("LevelFailed");
+        GM->StartRoutine(GM->LevelFailed());
         co_return;
     }
-    GM->StartRoutine("fading");
+    GM->StartRoutine(GM->fading());
     co_await Wait(1);
     PutBackAtRest();
 }
@@ -124,6 +124,6 @@ void FootBall::OnCollisionEnter(Object& other) {
             --count;
             hit = false;
         }
-        if (count == 0) GM->StartRoutine("LevelSuccessful");
+        if (count == 0) GM->StartRoutine(GM->LevelSuccessful());
     }
 }

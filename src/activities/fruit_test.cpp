@@ -39,18 +39,18 @@ void FruitTest::TestAnswers(bool correct) {
         TestSheet.at(size_t(count))->SetActive(false);
         Right->object().SetActive(true);
         if (count >= 0 && count <= kLastQuestion) Right->text = kPraise[count];
-        Invoke("NextQuestion", 2);
+        Invoke(&FruitTest::NextQuestion, 2);
     } else {
-        GM->StartRoutine("LevelFailed");
+        GM->StartRoutine(GM->LevelFailed());
         Wrong->object().SetActive(true);
-        Invoke("WrongAnswer", 2);
+        Invoke(&FruitTest::WrongAnswer, 2);
         TestSheet.at(size_t(count))->SetActive(false);
     }
 }
 
 void FruitTest::NextQuestion() {
     if (count >= kLastQuestion) {
-        GM->StartRoutine("LevelSuccessful");
+        GM->StartRoutine(GM->LevelSuccessful());
     } else {
         ++count;
         ShowQuestion();

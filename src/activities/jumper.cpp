@@ -20,7 +20,7 @@ void Jumper::OnTriggerEnter(Object& other) {
     }
     if (other.tag() == tags::kPlayer) {
         JumpText->SetActive(true);
-        Invoke("textOff", 2);
+        Invoke(&Jumper::textOff, 2);
     }
 }
 

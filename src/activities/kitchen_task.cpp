@@ -49,7 +49,7 @@ Routine KitchenTask::WaitforTask() {
     if (OnCar) {
         SetDrag(*GM->Car, kCarTaskDrag);
         GM->CarControlsCanvas->SetEnabled(false);
-        Invoke("RideAgain", 2);
+        Invoke(&KitchenTask::RideAgain, 2);
     } else if (!Dialogue) {
         GM->Joystick->SetActive(true);
     }

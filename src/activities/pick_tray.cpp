@@ -17,7 +17,7 @@ void PickTray::OnTriggerEnter(Object& other) {
     if (other.tag() != tags::kPlayer) return;
     Character = &other;
     SetCarryingPose(other, true);
-    Invoke("EnableDisables", DelayTime);
+    Invoke(&PickTray::EnableDisables, DelayTime);
 }
 
 void PickTray::EnableDisables() {

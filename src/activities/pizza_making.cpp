@@ -32,7 +32,7 @@ void PizzaMaking::Start() {
 }
 
 void PizzaMaking::ShuruKroPizza() {
-    Invoke("starto", 3);
+    Invoke(&PizzaMaking::starto, 3);
     GM->EyeBlinkCutScene("Let's Make Pizza", 2);
 }
 
@@ -46,7 +46,7 @@ void PizzaMaking::starto() {
     GM->Controls->SetActive(false);
     GM->sprint->SetActive(false);
     GM->Map->SetActive(false);
-    Invoke("ButtonOn", 4);
+    Invoke(&PizzaMaking::ButtonOn, 4);
 }
 
 void PizzaMaking::ButtonOn() { ButtonRakho->SetActive(true); }
@@ -59,43 +59,43 @@ void PizzaMaking::PizzaBnao() {
         case 1:
             KachaPizza->SetActive(true);
             LogLine("No 1");
-            Invoke("ButtonOn", 2);
+            Invoke(&PizzaMaking::ButtonOn, 2);
             break;
         case 2:
             Tamatar->SetActive(true);
             LogLine("No 2");
-            Invoke("ButtonOn", 2);
+            Invoke(&PizzaMaking::ButtonOn, 2);
             break;
         case 3:
             Anim(Oven).SetBool("close", true);
             Anim(Camera).SetBool("one", true);
             Anim(Tawaa).SetEnabled(true);
             LogLine("No 3");
-            Invoke("ButtonOn", 3);
+            Invoke(&PizzaMaking::ButtonOn, 3);
             break;
         case 4:
             Anim(Oven).SetBool("close", false);
             GM->EyeBlinkCutScene("10 Minutes Later", 2);
-            Invoke("PizzaKado", 3);
+            Invoke(&PizzaMaking::PizzaKado, 3);
             LogLine("No 4");
-            Invoke("ButtonOn", 6);
+            Invoke(&PizzaMaking::ButtonOn, 6);
             break;
         case 5:
             Anim(Oven).SetBool("close", true);
             Anim(Tawaa).SetBool("one", true);
             Anim(Camera).SetBool("one", false);
             Anim(Camera).SetBool("two", true);
-            Invoke("ButtonOn", 4);
+            Invoke(&PizzaMaking::ButtonOn, 4);
             break;
         case 6:
             Anim(Camera).SetBool("two", false);
             Anim(Camera).SetBool("three", true);
             Anim(Tawaa).SetBool("two", true);
             Anim(Tawaa).SetBool("one", false);
-            Invoke("ButtonOn", 2);
+            Invoke(&PizzaMaking::ButtonOn, 2);
             break;
         default:
-            Invoke("Finish", 2);
+            Invoke(&PizzaMaking::Finish, 2);
             break;
     }
     ++step;

@@ -23,8 +23,8 @@ enum Prompt { kText, kArrow, kButton };
 void PrepareTest::Start() {
     GM = GameManager::Find(object().world());
     GM->MainCamera->SetActive(false);
-    Invoke("AskQuestion", 1);
-    Invoke("TheText", 2);
+    Invoke(&PrepareTest::AskQuestion, 1);
+    Invoke(&PrepareTest::TheText, 2);
 }
 
 bool PrepareTest::OnLastPanel() const { return QuestionNo >= int32_t(Question.size()) - 1; }
@@ -33,12 +33,12 @@ void PrepareTest::AskQuestion() { Question.at(size_t(QuestionNo))->SetActive(tru
 
 void PrepareTest::TheText() {
     ClickToGo.at(kText)->SetActive(true);
-    Invoke("TheArrow", 0.5);
+    Invoke(&PrepareTest::TheArrow, 0.5);
 }
 
 void PrepareTest::TheArrow() {
     ClickToGo.at(kArrow)->SetActive(true);
-    Invoke("TheButton", 0.5);
+    Invoke(&PrepareTest::TheButton, 0.5);
 }
 
 void PrepareTest::TheButton() { ClickToGo.at(kButton)->SetActive(true); }
@@ -52,8 +52,8 @@ void PrepareTest::HidePrompt() {
 void PrepareTest::NextQuestion() {
     Question.at(size_t(QuestionNo))->SetActive(false);
     if (!OnLastPanel()) ++QuestionNo;
-    Invoke("AskQuestion", 1);
-    if (!OnLastPanel()) Invoke("TheText", 2);
+    Invoke(&PrepareTest::AskQuestion, 1);
+    if (!OnLastPanel()) Invoke(&PrepareTest::TheText, 2);
     HidePrompt();
 }
 
@@ -62,8 +62,8 @@ void PrepareTest::AllQuestionsAgain() {
     QuestionNo = 0;
     HidePrompt();
     Question.at(0)->SetActive(false);
-    Invoke("AskQuestion", 1);
-    Invoke("TheText", 2);
+    Invoke(&PrepareTest::AskQuestion, 1);
+    Invoke(&PrepareTest::TheText, 2);
 }
 
 void PrepareTest::ReadyForTest() {

@@ -75,7 +75,7 @@ void CLManager::LevelSelecter(int32_t level) {
     LevelImage->picture = levelIcons.at(size_t(level));
     instructions->text = Statement.at(size_t(level));
     tempId = level;
-    Invoke("TextOn", 2);
+    Invoke(&CLManager::TextOn, 2);
 }
 
 void CLManager::LevelSelect(int32_t) {

@@ -10,7 +10,7 @@ HS_REGISTER(SplashScreen, hs::Component) {
 
 void SplashScreen::Start() {
     engine().time().SetTimeScale(1);
-    Invoke("OpenNext", delay);
+    Invoke(&SplashScreen::OpenNext, delay);
 }
 
 void SplashScreen::OpenNext() { engine().LoadScene(nextScene); }

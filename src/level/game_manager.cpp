@@ -137,7 +137,7 @@ Object* GameManager::CurrentPlayer() const { return Player.at(size_t(InAppPurcha
 void GameManager::Start() {
     SetTimeScale(1);
     ControlNumber = engine().prefs().GetInt("C_Num");
-    Invoke("MapOff", 0.1);
+    Invoke(&GameManager::MapOff, 0.1);
     Level = engine().prefs().GetInt("Level");
     LetsView();
     Run = false;

@@ -63,7 +63,7 @@ void CutSceneManager::SceneOn() {
     CameraClass& shot = CurrentShot();
     shot.Camera->SetActive(true);
     shot.Status = "On";
-    if (shot.StartingScene) Invoke("StartingCutScene", shot.SceneTime);
+    if (shot.StartingScene) Invoke(&CutSceneManager::StartingCutScene, shot.SceneTime);
     if (GM->MainCamera->activeInHierarchy()) {
         TempCam = GM->MainCamera;
     } else if (GM->CarCamera->activeInHierarchy()) {
@@ -110,7 +110,7 @@ void CutSceneManager::Update() {
 
 void CutSceneManager::StartingCutScene() {
     GM->StartRoutine(GM->fading());
-    Invoke("StartingSceneFader", 1);
+    Invoke(&CutSceneManager::StartingSceneFader, 1);
 }
 
 void CutSceneManager::StartingSceneFader() {

@@ -12,8 +12,8 @@ HS_REGISTER(CloseObject, hs::Component) {
     c.op("CloseThisObject", &CloseObject::CloseThisObject);
 }
 
-void textOff::Start() { Invoke("TextOffNow", OffTime); }
+void textOff::Start() { Invoke(&textOff::TextOffNow, OffTime); }
 void textOff::TextOffNow() { object().SetActive(false); }
 
-void CloseObject::Start() { Invoke("CloseThisObject", CloseinGivenTime); }
+void CloseObject::Start() { Invoke(&CloseObject::CloseThisObject, CloseinGivenTime); }
 void CloseObject::CloseThisObject() { object().SetActive(false); }

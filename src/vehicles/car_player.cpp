@@ -25,7 +25,7 @@ void CarPlayer::Start() { GM = GameManager::Find(engine().world()); }
 void CarPlayer::EnterInCar() {
     GM->GuiOff();
     GM->ImageFade();
-    Invoke("EnteringInCar", kSwapDelay);
+    Invoke(&CarPlayer::EnteringInCar, kSwapDelay);
 }
 
 void CarPlayer::EnteringInCar() {

@@ -21,7 +21,7 @@ void TyreBurst::OnTriggerEnter(hs::Object& other) {
     GM->CarCamera->SetActive(false);
     GM->CarControlsCanvas->SetEnabled(false);
     CutCamera->SetActive(true);
-    Invoke("CarDekho", kCutAway);
+    Invoke(&TyreBurst::CarDekho, kCutAway);
 }
 
 void TyreBurst::CarDekho() {

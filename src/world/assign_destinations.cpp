@@ -14,7 +14,7 @@ HS_REGISTER(AssignDestinations, hs::Component) {
 void AssignDestinations::OnTriggerEnter(hs::Object& other) {
     if (other.tag() != tags::kTeachers) return;
     Require<NavMeshTest>(*Person).Destination = NextDestination;
-    Invoke("StartWalk", 2);
+    Invoke(&AssignDestinations::StartWalk, 2);
 }
 
 void AssignDestinations::StartWalk() {

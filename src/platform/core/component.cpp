@@ -37,16 +37,6 @@ void Component::StartRoutine(Routine routine) {
     if (id) timers().routines.push_back(id);
 }
 
-bool Component::StartRoutine(std::string_view name) {
-    const OpInfo* op = classInfo().FindOp(name);
-    if (!op || !op->routine) {
-        LogLine("{} has no sequence \"{}\"", classInfo().name, name);
-        return false;
-    }
-    op->invoke(*this, nullptr);
-    return true;
-}
-
 void Component::StopAllRoutines() {
     if (!timers_) return;
     auto ids = std::move(timers_->routines);
@@ -54,32 +44,25 @@ void Component::StopAllRoutines() {
     for (uint32_t id : ids) engine().scheduler().Stop(id);
 }
 
-void Component::Invoke(std::string_view name, double delaySeconds) {
-    const OpInfo* op = classInfo().FindOp(name);
-    if (!op) {
-        LogLine("{} has no operation \"{}\" to call later", classInfo().name, name);
-        return;
-    }
+void Component::Schedule(const DelayedCall& call, double delaySeconds) {
     static uint64_t tickets = 0;
     uint64_t ticket = ++tickets;
-    timers().invokes.emplace_back(op, ticket);
-    engine().scheduler().Call(*this, *op, delaySeconds, ticket);
+    timers().invokes.emplace_back(call, ticket);
+    engine().scheduler().Call(*this, call, delaySeconds, ticket);
 }
 
 void Component::CancelInvoke() {
     if (timers_) timers_->invokes.clear();
 }
 
-void Component::CancelInvoke(std::string_view name) {
+void Component::Unschedule(const DelayedCall& call) {
     if (!timers_) return;
-    std::erase_if(timers_->invokes,
-                  [&](auto& e) { return static_cast<const OpInfo*>(e.first)->name == name; });
+    std::erase_if(timers_->invokes, [&](auto& e) { return e.first == call; });
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return timers_ && std::any_of(timers_->invokes.begin(), timers_->invokes.end(), [&](auto& e) {
-               return static_cast<const OpInfo*>(e.first)->name == name;
-           });
+bool Component::Scheduled(const DelayedCall& call) const {
+    return timers_ && std::any_of(timers_->invokes.begin(), timers_->invokes.end(),
+                                  [&](auto& e) { return e.first == call; });
 }
 
 }  // namespace hs

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/component_pool.h"
+#include "platform/core/delayed_call.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
@@ -37,7 +38,7 @@ struct StepPass;
 // fields of its class.
 struct ComponentTimers {
     std::vector<uint32_t> routines;
-    std::vector<std::pair<const void*, uint64_t>> invokes;  // (op, ticket) not yet fired
+    std::vector<std::pair<DelayedCall, uint64_t>> invokes;  // (call, ticket) not yet fired
 };
 
 class Component : public Tracked {
@@ -73,17 +74,23 @@ public:
     // Timed sequences. A routine on an object that is not active in the
     // hierarchy does not start (and a line is logged).
     void StartRoutine(Routine routine);
-    // Starts the sequence registered under `name`; false (and a log line) if
-    // this class has no such sequence.
-    bool StartRoutine(std::string_view name);
     void StopAllRoutines();
 
-    // Delayed calls of this class's own operations by name, in scaled time.
-    // An unknown name is logged and ignored at the moment of the call.
-    void Invoke(std::string_view op, double delaySeconds);
+    // Delayed calls of this component's own member functions, in scaled time:
+    // `Invoke(&Door::Close, 2)`.
+    template <class C>
+    void Invoke(void (C::*fn)(), double delaySeconds) {
+        Schedule(DelayedCall(fn), delaySeconds);
+    }
     void CancelInvoke();
-    void CancelInvoke(std::string_view op);
-    bool IsInvoking(std::string_view op) const;
+    template <class C>
+    void CancelInvoke(void (C::*fn)()) {
+        Unschedule(DelayedCall(fn));
+    }
+    template <class C>
+    bool IsInvoking(void (C::*fn)()) const {
+        return Scheduled(DelayedCall(fn));
+    }
 
     // Looks up a component of this object.
     template <class T>
@@ -97,6 +104,9 @@ private:
     friend void RunStepOf(std::vector<std::vector<Component*>>&, StepPass&);
 
     ComponentTimers& timers();  // made on first use
+    void Schedule(const DelayedCall& call, double delaySeconds);
+    void Unschedule(const DelayedCall& call);
+    bool Scheduled(const DelayedCall& call) const;
 
     bool enabled_ : 1 = true;
     bool awoken_ : 1 = false;

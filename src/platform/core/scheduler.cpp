@@ -107,8 +107,8 @@ void Scheduler::WaitFrame(uint32_t id) {
     wakes_.push({time_.time(), time_.frameCount() + 1, ++seq_, id, slots_[id].gen});
 }
 
-void Scheduler::Call(Component& target, const OpInfo& op, double delay, uint64_t ticket) {
-    calls_.push({time_.time() + delay, time_.frameCount() + 1, ++seq_, &target, &op, ticket});
+void Scheduler::Call(Component& target, const DelayedCall& call, double delay, uint64_t ticket) {
+    calls_.push({time_.time() + delay, time_.frameCount() + 1, ++seq_, &target, call, ticket});
 }
 
 template <class E>
@@ -130,10 +130,10 @@ void Scheduler::RunDue() {
         if (it == invokes.end()) continue;  // cancelled
         invokes.erase(it);
         try {
-            p.op->invoke(*c, nullptr);
+            p.call(*c);
         } catch (const std::exception& e) {
-            LogLine("Error in {}.{} on {}: {}", c->classInfo().name, p.op->name, c->object().Path(),
-                    e.what());
+            LogLine("Error in a delayed call of {} on {}: {}", c->classInfo().name,
+                    c->object().Path(), e.what());
         }
     }
     while (!wakes_.empty() && Due(wakes_.top())) {

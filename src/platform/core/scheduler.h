@@ -6,13 +6,13 @@
 #include <queue>
 #include <vector>
 
+#include "platform/core/delayed_call.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
 
 namespace hs {
 
 class Component;
-struct OpInfo;
 class Time;
 
 class Scheduler {
@@ -26,8 +26,8 @@ public:
     void Stop(uint32_t id);
     bool Running(uint32_t id) const;
 
-    // A call of `op` on `target` after `delay` seconds of scaled time.
-    void Call(Component& target, const OpInfo& op, double delay, uint64_t ticket);
+    // `call` on `target` after `delay` seconds of scaled time.
+    void Call(Component& target, const DelayedCall& call, double delay, uint64_t ticket);
 
     // Step 5 of the frame: due delayed calls, then routines whose waits ended.
     void RunDue();
@@ -59,7 +59,7 @@ private:
         uint64_t minFrame;
         uint64_t seq;
         Ref<Component> target;
-        const OpInfo* op;
+        DelayedCall call;
         uint64_t ticket;
         bool operator>(const Pending& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };

@@ -19,7 +19,7 @@ void ChangePlayer::Start() { GM = GameManager::Find(object().world()); }
 void ChangePlayer::OnTriggerEnter(hs::Object& other) {
     if (other.tag() != "Player") return;
     GM->EyeBlinkCutScene("Getting Ready for Work...", 2);
-    Invoke("fun", 2);
+    Invoke(&ChangePlayer::fun, 2);
 }
 
 void ChangePlayer::fun() {

@@ -37,6 +37,7 @@ public:
     void LateUpdate() override { g_events.push_back(label + ".LateUpdate"); }
     void OnDestroy() override { g_events.push_back(label + ".OnDestroy"); }
     void Ping() { g_events.push_back(label + ".Ping"); }
+    void Pong() { g_events.push_back(label + ".Pong"); }
     Routine Sequence() {
         g_events.push_back(label + ".Sequence.begin");
         co_await Wait(0.5);
@@ -104,7 +105,7 @@ TEST_F(FrameTest, StepsRunInFrameOrder) {
     engine().render = [] { g_events.push_back("render"); };
     Frames(1);  // Start and the first fixed step
     g_events.clear();
-    p->Invoke("Ping", 0);
+    p->Invoke(&Probe::Ping, 0);
     p->StartRoutine(p->Sequence());
     g_events.clear();
     // 0.5 s later, exactly: the call was due from the next frame, the sequence is due now.
@@ -124,7 +125,7 @@ TEST_F(FrameTest, DelayedCallRunsBeforeSequencesInTheSameFrame) {
     Probe* p = MakeProbe("a");
     Frames(1);
     p->StartRoutine(p->Sequence());
-    p->Invoke("Ping", 0.5);
+    p->Invoke(&Probe::Ping, 0.5);
     g_events.clear();
     Frames(30);
     std::vector<std::string> tail;
@@ -233,34 +234,26 @@ TEST_F(FrameTest, SequenceDoesNotStartOnInactiveObject) {
     EXPECT_TRUE(LoggedContaining("Sequence not started"));
 }
 
-TEST_F(FrameTest, SequenceStartedByName) {
+TEST_F(FrameTest, DelayedCallsOfMemberFunctions) {
     Probe* p = MakeProbe("a");
-    EXPECT_TRUE(p->StartRoutine("Sequence"));
-    EXPECT_FALSE(p->StartRoutine("Ping"));  // an operation, not a sequence
-    EXPECT_FALSE(p->StartRoutine("Nothing"));
-    Frames(30);
-    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "a.Sequence.after"), 1);
-}
-
-TEST_F(FrameTest, DelayedCallsByName) {
-    Probe* p = MakeProbe("a");
-    p->Invoke("Ping", 0.1);
-    p->Invoke("Ping", 0.2);
-    p->Invoke("NoSuchOperation", 0.1);
-    EXPECT_TRUE(LoggedContaining("has no operation \"NoSuchOperation\""));
-    EXPECT_TRUE(p->IsInvoking("Ping"));
+    p->Invoke(&Probe::Ping, 0.1);
+    p->Invoke(&Probe::Ping, 0.2);
+    p->Invoke(&Probe::Pong, 0.2);
+    EXPECT_TRUE(p->IsInvoking(&Probe::Ping));
     p->object().SetActive(false);  // delayed calls survive deactivation
     Frames(6);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "a.Ping"), 1);
-    p->CancelInvoke("Ping");
-    EXPECT_FALSE(p->IsInvoking("Ping"));
+    p->CancelInvoke(&Probe::Ping);  // only that function's calls
+    EXPECT_FALSE(p->IsInvoking(&Probe::Ping));
+    EXPECT_TRUE(p->IsInvoking(&Probe::Pong));
     Frames(12);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "a.Ping"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "a.Pong"), 1);
 }
 
 TEST_F(FrameTest, DelayedCallDiesWithItsComponent) {
     Probe* p = MakeProbe("a");
-    p->Invoke("Ping", 0.1);
+    p->Invoke(&Probe::Ping, 0.1);
     world().Destroy(&p->object());
     Frames(20);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "a.Ping"), 0);
