@@ -1,5 +1,6 @@
 #pragma once
-// The tags by which the activities tell bodies apart (beside the world's, world/tags.h).
+// The tags by which the activities tell bodies apart (beside the shared ones,
+// platform/core/tags.h).
 namespace tags {
 inline constexpr const char* kFootBall = "FootBall";  // the match ball
 inline constexpr const char* kGoal = "Goal";          // the goal mouth

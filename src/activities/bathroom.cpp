@@ -2,8 +2,8 @@
 
 #include "activities/activity_steps.h"
 #include "level/game_manager.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 
 using namespace hs;
 

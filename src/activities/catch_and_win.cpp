@@ -5,8 +5,8 @@
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/class_wide.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 
 using namespace hs;
 

@@ -3,7 +3,7 @@
 #include "activities/activity_steps.h"
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 using namespace hs;
 

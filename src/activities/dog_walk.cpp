@@ -4,7 +4,7 @@
 #include "activities/walker_steps.h"
 #include "platform/anim/animation.h"
 #include "platform/core/log.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 using namespace hs;
 

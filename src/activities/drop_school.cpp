@@ -4,8 +4,8 @@
 #include "activities/car_braking.h"
 #include "level/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_access.h"
 #include "world/player_car.h"
-#include "world/scene_access.h"
 
 using namespace hs;
 

@@ -6,8 +6,8 @@
 #include "activities/activity_tags.h"
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
+#include "platform/core/scene_access.h"
 #include "platform/physics/rigidbody.h"
-#include "world/scene_access.h"
 
 using namespace hs;
 

@@ -1,7 +1,7 @@
 #include "activities/goto_chef.h"
 
 #include "activities/activity_steps.h"
-#include "world/tags.h"
+#include "platform/core/tags.h"
 
 using namespace hs;
 

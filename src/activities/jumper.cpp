@@ -3,8 +3,8 @@
 #include "activities/activity_steps.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 
 using namespace hs;
 

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 using namespace hs;
 

@@ -4,11 +4,11 @@
 #include "activities/car_braking.h"
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "story/chat_box.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
 
 using namespace hs;
 

@@ -3,8 +3,8 @@
 #include "activities/activity_steps.h"
 #include "activities/car_braking.h"
 #include "level/game_manager.h"
+#include "platform/core/scene_access.h"
 #include "world/player_car.h"
-#include "world/scene_access.h"
 
 using namespace hs;
 

@@ -1,8 +1,8 @@
 #include "activities/pick_tray.h"
 
 #include "activities/activity_steps.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 
 using namespace hs;
 

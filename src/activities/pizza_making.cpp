@@ -4,7 +4,7 @@
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 using namespace hs;
 

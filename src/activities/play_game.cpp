@@ -3,7 +3,7 @@
 #include "activities/activity_steps.h"
 #include "activities/activity_tags.h"
 #include "level/game_manager.h"
-#include "world/tags.h"
+#include "platform/core/tags.h"
 
 using namespace hs;
 

@@ -3,7 +3,7 @@
 #include "activities/activity_steps.h"
 #include "activities/walker_steps.h"
 #include "platform/anim/animator.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 using namespace hs;
 

@@ -1,9 +1,9 @@
 #include "activities/walker_steps.h"
 
 #include "activities/activity_steps.h"
+#include "platform/core/scene_access.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "world/nav_mesh_test.h"
-#include "world/scene_access.h"
 
 void SendWalker(const hs::Object& character, hs::Object& destination) {
     WalkerOf(character).Destination = &destination;
@@ -12,10 +12,10 @@ void SendWalker(const hs::Object& character, hs::Object& destination) {
 void StartWalker(const hs::Object& character, hs::Object& destination) {
     SendWalker(character, destination);
     WalkerOf(character).SetEnabled(true);
-    Require<hs::NavMeshAgent>(character).SetEnabled(true);
+    hs::Require<hs::NavMeshAgent>(character).SetEnabled(true);
 }
 
 void StopWalker(const hs::Object& character) {
-    Require<hs::NavMeshAgent>(character).SetEnabled(false);
+    hs::Require<hs::NavMeshAgent>(character).SetEnabled(false);
     WalkerOf(character).SetEnabled(false);
 }

@@ -3,10 +3,10 @@
 #include "activities/activity_steps.h"
 #include "economy/in_app_purchase.h"
 #include "level/game_manager.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
 #include "platform/render/character_figure.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
 
 using namespace hs;
 

@@ -7,13 +7,13 @@
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_access.h"
 #include "platform/packages/minimap.h"
 #include "platform/store/prefs_store.h"
 #include "player/outfits/player_texture.h"
 #include "story/chat_box.h"
 #include "story/cut_scene_manager.h"
 #include "world/main_door.h"
-#include "world/scene_access.h"
 
 using namespace hs;
 

@@ -5,8 +5,8 @@
 #include "level/game_manager.h"
 #include "level/quest.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_access.h"
 #include "platform/core/text.h"
-#include "world/scene_access.h"
 
 #include <fmt/format.h>
 

@@ -6,10 +6,10 @@
 #include "level/quest.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_access.h"
 #include "story/eye_cut_scene.h"
 #include "story/success.h"
 #include "story/t_text.h"
-#include "world/scene_access.h"
 
 using namespace hs;
 

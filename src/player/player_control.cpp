@@ -4,8 +4,8 @@
 #include "platform/anim/animator.h"
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_access.h"
 #include "platform/ui/slider.h"
-#include "world/scene_access.h"
 
 HS_CLASS_WIDE(PlayerControl, stopControls);
 HS_REGISTER(PlayerControl, hs::Component) {
@@ -30,7 +30,7 @@ void PlayerControl::Start() {
 
 hs::Animator& PlayerControl::animator() {
     // The player may be inactive (in the car): its controller still takes flags.
-    hs::Animator* a = &AnimatorOf(*CurrentPlayer);
+    hs::Animator* a = &hs::AnimatorOf(*CurrentPlayer);
     if (flagsOf_.get() != a || flagsSet_ != a->controller) {
         flagsOf_ = a;
         flagsSet_ = a->controller;

@@ -4,10 +4,10 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/require.h"
+#include "platform/core/scene_access.h"
 #include "platform/ui/slider.h"
 #include "player/player_control.h"
 #include "player/player_rotate.h"
-#include "world/scene_access.h"
 
 HS_REGISTER(PlayerSlider, hs::Component) { c.op("LetGo", &PlayerSlider::LetGo); }
 
@@ -27,6 +27,6 @@ void PlayerSlider::Start() {
 void PlayerSlider::LetGo() {
     hs::Require<hs::Slider>(object()).SetValue(kCentre);
     hs::Object& player = *hs::Require<PlayerControl>(object()).CurrentPlayer;
-    hs::Animator& legs = AnimatorOf(player);
+    hs::Animator& legs = hs::AnimatorOf(player);
     for (const char* flag : {"walk", "back", "run"}) legs.SetBool(flag, false);
 }

@@ -2,8 +2,8 @@
 
 #include "level/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_access.h"
 #include "platform/core/world.h"
-#include "world/scene_access.h"
 
 HS_REGISTER(UseEyeCut, hs::Component) {
     c.field("GM", &UseEyeCut::GM);
@@ -25,8 +25,8 @@ void UseEyeCut::OnTriggerEnter(hs::Object& other) {
 
 hs::Routine UseEyeCut::EnablesDisables() {
     co_await hs::Wait(2);
-    SetEachActive(EnableObjects, true);
-    SetEachActive(DisableObjects, false);
+    hs::SetEachActive(EnableObjects, true);
+    hs::SetEachActive(DisableObjects, false);
     co_await hs::Wait(10);
     hs::LogLine("Mukea nai?");
     GM->LevelComplete();

@@ -2,7 +2,7 @@
 
 #include "level/game_manager.h"
 #include "platform/core/engine.h"
-#include "world/tags.h"
+#include "platform/core/tags.h"
 
 HS_REGISTER(RaceFinish, hs::Component) { c.field("GM", &RaceFinish::GM); }
 

@@ -1,9 +1,9 @@
 #include "world/assign_destinations.h"
 
 #include "platform/core/log.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 #include "world/nav_mesh_test.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
 
 HS_REGISTER(AssignDestinations, hs::Component) {
     c.field("NextDestination", &AssignDestinations::NextDestination);
@@ -13,12 +13,12 @@ HS_REGISTER(AssignDestinations, hs::Component) {
 
 void AssignDestinations::OnTriggerEnter(hs::Object& other) {
     if (other.tag() != tags::kTeachers) return;
-    Require<NavMeshTest>(*Person).Destination = NextDestination;
+    hs::Require<NavMeshTest>(*Person).Destination = NextDestination;
     Invoke(&AssignDestinations::StartWalk, 2);
 }
 
 void AssignDestinations::StartWalk() {
     hs::LogLine("idr b a na");
-    Require<hs::NavMeshAgent>(*Person).SetEnabled(true);
-    Require<NavMeshTest>(*Person).SetEnabled(true);
+    hs::Require<hs::NavMeshAgent>(*Person).SetEnabled(true);
+    hs::Require<NavMeshTest>(*Person).SetEnabled(true);
 }

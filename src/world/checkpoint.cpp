@@ -1,8 +1,8 @@
 #include "world/checkpoint.h"
 
 #include "level/game_manager.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
-#include "world/tags.h"
 #include "world/time_bonus.h"
 
 HS_REGISTER(Checkpoint, hs::Component) {

@@ -1,7 +1,7 @@
 #include "world/hide_me.h"
 
 #include "platform/core/object.h"
-#include "world/tags.h"
+#include "platform/core/tags.h"
 
 HS_REGISTER(HideMe, hs::Component) {}
 

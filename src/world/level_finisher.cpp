@@ -1,10 +1,10 @@
 #include "world/level_finisher.h"
 
 #include "level/game_manager.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "world/player_car.h"
-#include "world/tags.h"
 
 HS_REGISTER(LevelFinisher, hs::Component) {
     c.field("WinDelay", &LevelFinisher::WinDelay);

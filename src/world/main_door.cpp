@@ -1,8 +1,8 @@
 #include "world/main_door.h"
 
 #include "level/game_manager.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
-#include "world/tags.h"
 
 HS_REGISTER(MainDoor, hs::Component) {
     c.field("HouseDoor", &MainDoor::HouseDoor);
@@ -12,7 +12,7 @@ HS_REGISTER(MainDoor, hs::Component) {
 
 void MainDoor::Start() {
     GM = GameManager::Find(object().world());
-    open_ = AnimatorFlag(AnimatorOf(*HouseDoor), "open");
+    open_ = hs::AnimatorFlag(hs::AnimatorOf(*HouseDoor), "open");
 }
 
 void MainDoor::OnTriggerStay(hs::Object& other) {

@@ -6,7 +6,7 @@
 // is locked or not. Leaving closes it, except that a player leaving a locked
 // door leaves the leaf alone.
 #include "platform/core/registry.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 class GameManager;
 
@@ -22,5 +22,5 @@ public:
     void OnTriggerExit(hs::Object& other) override;
 
 private:
-    AnimatorFlag open_;  // HouseDoor's "open"
+    hs::AnimatorFlag open_;  // HouseDoor's "open"
 };

@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "level/game_manager.h"
+#include "platform/core/scene_access.h"
 #include "platform/core/world.h"
-#include "world/scene_access.h"
 
 HS_REGISTER(NavMeshTest, hs::Component) {
     c.field("agent", &NavMeshTest::agent);
@@ -22,9 +22,9 @@ void NavMeshTest::Start() {
     agent = GetComponent<hs::NavMeshAgent>();
     GM = GameManager::Find(object().world());
     if (dog) return;
-    hs::Animator& animator = AnimatorOf(object());
-    walk_ = AnimatorFlag(animator, "walk");
-    run_ = AnimatorFlag(animator, "run");
+    hs::Animator& animator = hs::AnimatorOf(object());
+    walk_ = hs::AnimatorFlag(animator, "walk");
+    run_ = hs::AnimatorFlag(animator, "run");
 }
 
 void NavMeshTest::Update() {

@@ -9,8 +9,8 @@
 // walker and its agent.
 #include "platform/anim/animator.h"
 #include "platform/core/registry.h"
+#include "platform/core/scene_access.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "world/scene_access.h"
 
 class GameManager;
 
@@ -31,5 +31,5 @@ public:
 private:
     // The character's "walk" and "run", resolved at the scene start (the dog
     // has none).
-    AnimatorFlag walk_, run_;
+    hs::AnimatorFlag walk_, run_;
 };

@@ -1,6 +1,6 @@
 #include "world/person_sit.h"
 
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 HS_REGISTER(PersonSit, hs::Component) {
     c.field("name", &PersonSit::name);
@@ -20,5 +20,5 @@ hs::Routine PersonSit::BethoG() {
     co_await hs::Wait(1);
     Player->SetRotation(SitPosition->rotation());
     co_await hs::Wait(1);
-    AnimatorOf(*Player).Play(anim);
+    hs::AnimatorOf(*Player).Play(anim);
 }

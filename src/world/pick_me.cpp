@@ -1,7 +1,7 @@
 #include "world/pick_me.h"
 
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
-#include "world/tags.h"
 
 HS_REGISTER(PickMe, GameManager) { c.field("GM", &PickMe::GM); }
 

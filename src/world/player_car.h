@@ -4,8 +4,8 @@
 // goals and stops that are meant for the car wait for it: the father walking
 // in changes nothing.
 #include "platform/core/object.h"
+#include "platform/core/tags.h"
 #include "platform/physics/rigidbody.h"
-#include "world/tags.h"
 
 inline bool IsPlayersCar(const hs::Object& body) {
     return body.tag() == tags::kPlayer && body.GetComponent<hs::Rigidbody>() != nullptr;

@@ -1,9 +1,9 @@
 #include "world/position_stay_next.h"
 
 #include "level/game_manager.h"
+#include "platform/core/scene_access.h"
 #include "platform/core/world.h"
 #include "world/nav_mesh_test.h"
-#include "world/scene_access.h"
 
 HS_REGISTER(PositionStayNext, hs::Component) {
     c.field("name", &PositionStayNext::name);
@@ -31,19 +31,19 @@ void PositionStayNext::OnTriggerEnter(hs::Object& other) {
         // Only a waiting walker is sent off: one already on its way keeps its
         // course, so walking in again does not send it back to Destination2
         // (level 14's dog would start its loop over at every visit).
-        NavMeshTest& walker = Require<NavMeshTest>(*Person2);
+        NavMeshTest& walker = hs::Require<NavMeshTest>(*Person2);
         if (!walker.enabled()) {
             walker.Destination = Destination2;
             walker.SetEnabled(true);
-            Require<hs::NavMeshAgent>(*Person2).SetEnabled(true);
+            hs::Require<hs::NavMeshAgent>(*Person2).SetEnabled(true);
         }
     }
     temp = &other;
     StartRoutine(SetPosition());
 }
 
-void PositionStayNext::Enables() { SetEachActive(EnableObjects, true); }
-void PositionStayNext::Disables() { SetEachActive(DisableObjects, false); }
+void PositionStayNext::Enables() { hs::SetEachActive(EnableObjects, true); }
+void PositionStayNext::Disables() { hs::SetEachActive(DisableObjects, false); }
 
 hs::Routine PositionStayNext::SetPosition() {
     co_await hs::Wait(2);

@@ -1,10 +1,10 @@
 #include "world/shutter_trigger.h"
 
-#include "world/tags.h"
+#include "platform/core/tags.h"
 
 HS_REGISTER(ShutterTrigger, hs::Component) { c.field("Shutter", &ShutterTrigger::Shutter); }
 
-void ShutterTrigger::Start() { up_ = AnimatorFlag(AnimatorOf(*Shutter), "up"); }
+void ShutterTrigger::Start() { up_ = hs::AnimatorFlag(hs::AnimatorOf(*Shutter), "up"); }
 
 void ShutterTrigger::OnTriggerStay(hs::Object& other) {
     if (other.tag() == tags::kPlayer) up_.Set(true);

@@ -2,7 +2,7 @@
 // A roller shutter (the garage's): it rises while the player stands under it
 // and comes down when the player leaves. Other bodies change nothing.
 #include "platform/core/registry.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 class ShutterTrigger : public hs::Component {
     HS_COMPONENT(ShutterTrigger)
@@ -14,5 +14,5 @@ public:
     void OnTriggerExit(hs::Object& other) override;
 
 private:
-    AnimatorFlag up_;  // Shutter's "up"
+    hs::AnimatorFlag up_;  // Shutter's "up"
 };

@@ -1,9 +1,9 @@
 #include "world/sit_here.h"
 
 #include "level/game_manager.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
 
 HS_REGISTER(SitHere, hs::Component) {
     c.field("anim", &SitHere::anim);
@@ -24,5 +24,5 @@ void SitHere::OnTriggerEnter(hs::Object& other) {
         onObj->SetActive(true);
         return;
     }
-    AnimatorOf(other).Play(anim);
+    hs::AnimatorOf(other).Play(anim);
 }

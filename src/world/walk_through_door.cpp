@@ -1,12 +1,12 @@
 #include "world/walk_through_door.h"
 
 #include "level/game_manager.h"
+#include "platform/core/scene_access.h"
+#include "platform/core/tags.h"
 #include "platform/core/world.h"
 #include "platform/packages/minimap.h"
 #include "platform/packages/third_person/move_behaviour.h"
 #include "platform/physics/shape_colliders.h"
-#include "world/scene_access.h"
-#include "world/tags.h"
 
 using namespace hs;
 

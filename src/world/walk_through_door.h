@@ -13,7 +13,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/registry.h"
-#include "world/scene_access.h"
+#include "platform/core/scene_access.h"
 
 class GameManager;
 
@@ -60,7 +60,7 @@ private:
     void SetVolume(bool on);
     void SetPlayerSteering(bool on);
 
-    AnimatorFlag doorFlag_;  // DoorAnim's flag of this kind of door
+    hs::AnimatorFlag doorFlag_;  // DoorAnim's flag of this kind of door
 };
 
 class OutsideDoor final : public WalkThroughDoor {

@@ -1,7 +1,8 @@
 #pragma once
-// Reaching the components that the world's triggers expect on the bodies and
-// objects they touch. The scene must provide them; a missing one throws
-// MissingReference, which the engine logs, costing only that handler.
+// Reaching the components that triggers and scripted steps expect on the
+// bodies and objects they touch (Require, AnimatorOf). The scene must provide
+// them; a missing one throws MissingReference, which the engine logs, costing
+// only that handler.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,16 +12,15 @@
 #include "platform/core/registry.h"
 #include "platform/core/require.h"
 
-// The component of class T on `o` itself.
-using hs::Require;
+namespace hs {
 
 // A character's or door leaf's animation controller: on the object itself or,
 // as on most models, on its first descendant that has one. Inactive ones
 // count: a character waiting hidden (or the father in the car) still takes
 // flags and states.
-hs::Animator& AnimatorOf(const hs::Object& o);
+Animator& AnimatorOf(const Object& o);
 
-void SetEachActive(const std::vector<hs::Ref<hs::Object>>& objects, bool on);
+void SetEachActive(const std::vector<Ref<Object>>& objects, bool on);
 
 // A flag of an animation controller, resolved once so that per-step code
 // sets it without looking its name up. Setting an unresolved one throws
@@ -28,11 +28,13 @@ void SetEachActive(const std::vector<hs::Ref<hs::Object>>& objects, bool on);
 class AnimatorFlag {
 public:
     AnimatorFlag() = default;
-    AnimatorFlag(hs::Animator& animator, std::string_view name)
+    AnimatorFlag(Animator& animator, std::string_view name)
         : animator_(&animator), id_(animator.FlagId(name)) {}
     void Set(bool on) const { animator_->SetBool(id_, on); }
 
 private:
-    hs::Ref<hs::Animator> animator_;
+    Ref<Animator> animator_;
     int id_ = -1;
 };
+
+}  // namespace hs
