@@ -14,7 +14,7 @@ struct Named {
 // Indexed by Quality.
 const std::array<Named, 3> kLevels{{
     {"low", {0, 0, 0, false, false, 150}},
-    {"medium", {1024, 1, 45, false, false, 250}},
+    {"medium", {1024, 1, 45, true, false, 250}},
     {"high", {2048, 2, 90, true, true, 500}},
 }};
 
