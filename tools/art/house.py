@@ -208,6 +208,17 @@ def fence(length=2.0):
     return piece('Fence', parts)
 
 
+def shutter_roll():
+    """The garage's roller shutter rolled up in its box, 5.6 m wide and
+    0.45 m high, with the slats' bottom bar showing under it."""
+    return piece('ShutterRoll', [
+        s.box('box', (5.6, 0.45, 0.4), (0, 0, 0.25), 'metal', bevel=0.06),
+        s.box('bar', (5.4, 0.12, 0.06), (0, -0.05, 0.03), 'metaldark', bevel=0.02),
+        s.box('capL', (0.06, 0.47, 0.44), (-2.8, 0, 0.24), 'metaldark', bevel=0.02),
+        s.box('capR', (0.06, 0.47, 0.44), (2.8, 0, 0.24), 'metaldark', bevel=0.02),
+        s.box('handle', (0.3, 0.05, 0.04), (0, -0.13, 0.02), 'black', bevel=0.01)])
+
+
 def door():
     return piece('DoorPanel', [
         s.box('door', (1.0, 0.08, 2.1), (0, 0, 1.05), 'wood', bevel=0.02),
@@ -277,6 +288,6 @@ def bookcase():
 
 export.new_scene()
 for build in (sofa, bed, bedside_table, chair, table, tv, wardrobe, bathtub, sink, fridge, basin, counter, desk, rug,
-              kennel, swing, fence, door, shelves, workbench, bookcase):
+              kennel, swing, fence, door, shelves, workbench, bookcase, shutter_roll):
     build()
 export.write('house.glb')
