@@ -258,6 +258,7 @@ void GameManager::CharacterControls() {
 void GameManager::CharacterControlsOff() {
     SetEachActive(CharacterGUI, false);
     Joystick->SetActive(false);
+    sprint->SetActive(false);
 }
 
 void GameManager::CarControls() {

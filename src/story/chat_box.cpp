@@ -142,9 +142,6 @@ void ChatBox::BoxOff() {
     if (InCar) {
         InCar = false;
         GM->CharacterControlsOff();
-        // CharacterControls above showed the sprint button, which belongs
-        // to the walking controls only.
-        GM->sprint->SetActive(false);
         GM->CarControlsCanvas->SetEnabled(true);
     } else {
         GM->GuiOn();
