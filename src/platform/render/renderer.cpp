@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/packages/minimap.h"
 #include "platform/render/camera.h"
+#include "platform/render/step_pointer_place.h"
 #include "platform/render/ui_painter.h"
 #include "platform/render/world_renderer.h"
 #include "platform/ui/ad_card.h"
@@ -82,19 +83,23 @@ void Renderer::Render(Engine& engine, const UiLayout& layout, const EventSystem&
     batch_.Begin(int(w), int(h));
     if (map) painter.PaintMapOverlay(*map, mapRect, layout.scale());
     painter.Paint(layout, events, motion_);
-    if (map && !cameras_.empty()) PaintStepPointers(*map, *cameras_.back(), painter, layout);
+    if (map && !cameras_.empty())
+        PaintStepPointers(*map, mapRect, *cameras_.back(), painter, layout);
     if (cards) painter.PaintAdCard(*cards, w, h, layout.scale());
     batch_.Flush();
 }
 
 // The map's markers (the current step of the mission) that the main view
 // cannot see, each as a pointer at the screen's edge on its side, so that
-// the player always knows which way to go.
-void Renderer::PaintStepPointers(const MiniMap& map, const Camera& camera, UiPainter& painter,
-                                 const UiLayout& layout) {
+// the player always knows which way to go. Each keeps clear of the
+// interface's widgets and the map, and none shows while a pop-up is up.
+void Renderer::PaintStepPointers(const MiniMap& map, const Rect& mapRect, const Camera& camera,
+                                 UiPainter& painter, const UiLayout& layout) {
+    if (PopupOpen(layout)) return;
     const float w = layout.width(), h = layout.height();
     const View view = View::Of(camera, w, h);
     const glm::mat4 toClip = view.projection * view.view;
+    std::vector<Rect> keepClear;  // gathered once a marker is out of view
     for (const Ref<Object>& m : map.markers) {
         const Object* marker = m.get();
         if (!marker || !marker->activeInHierarchy()) continue;
@@ -103,7 +108,13 @@ void Renderer::PaintStepPointers(const MiniMap& map, const Camera& camera, UiPai
         if (clip.w > 0 && std::abs(ndc.x) < 0.95f && std::abs(ndc.y) < 0.95f) continue;  // in view
         if (clip.w <= 0) ndc = -ndc;  // behind: the other way
         if (glm::length(ndc) < 1e-4f) ndc = {0, -1};
-        painter.PaintPointer(glm::normalize(ndc), w, h, layout.scale());
+        const Vec2 direction = glm::normalize(ndc);
+        if (keepClear.empty()) {
+            keepClear = PointerObstacles(layout);
+            keepClear.push_back(mapRect);
+        }
+        if (const auto at = PointerPlace(direction, w, h, layout.scale(), keepClear))
+            painter.PaintPointer(*at, direction, layout.scale());
     }
 }
 

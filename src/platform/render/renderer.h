@@ -53,8 +53,8 @@ public:
 
 private:
     Lighting DrawCameras(World& world, float w, float h, float t);
-    void PaintStepPointers(const class MiniMap& map, const Camera& camera, class UiPainter& painter,
-                           const UiLayout& layout);
+    void PaintStepPointers(const class MiniMap& map, const Rect& mapRect, const Camera& camera,
+                           class UiPainter& painter, const UiLayout& layout);
 
     Font font_, icons_;
     SpriteBatch batch_;

@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/input/touch_controls.h"
 #include "platform/packages/minimap.h"
+#include "platform/render/step_pointer_place.h"
 #include "platform/ui/ad_card.h"
 #include "platform/ui/button.h"
 #include "platform/ui/card.h"
@@ -433,13 +434,8 @@ void UiPainter::PaintMapOverlay(const MiniMap& map, const Rect& r, float s) {
                 Colour({0.9f, 0.2f, 0.2f}, 1));
 }
 
-void UiPainter::PaintPointer(Vec2 direction, float width, float height, float s) {
-    const float inset = 70 * s, d = 64 * s;
-    // Out from the middle along the direction until the inset edge.
-    const Vec2 half{width / 2 - inset, height / 2 - inset};
-    const float k = std::min(half.x / std::max(std::abs(direction.x), 1e-4f),
-                             half.y / std::max(std::abs(direction.y), 1e-4f));
-    const Vec2 at = Vec2(width / 2, height / 2) + direction * k;
+void UiPainter::PaintPointer(Vec2 at, Vec2 direction, float s) {
+    const float d = kPointerBadge * s;
     // Dots leading out to the edge, then the badge with the marker's pin.
     for (int i = 1; i <= 2; ++i) {
         const Vec2 dot = at + direction * (d * 0.45f + float(i) * 14 * s);

@@ -26,9 +26,9 @@ public:
     void Paint(const UiLayout& layout, const EventSystem& events, const UiMotion& motion);
     // The mini-map's frame, markers and centre over its already drawn view.
     void PaintMapOverlay(const class MiniMap& map, const Rect& rect, float scale);
-    // A pointer at the edge of a `width` x `height` screen towards `direction`
-    // (a unit vector from the screen's middle, y up): the way to go.
-    void PaintPointer(Vec2 direction, float width, float height, float scale);
+    // A pointer centred at `at` towards `direction` (a unit vector, y up):
+    // the way to go. step_pointer_place.h says where it goes.
+    void PaintPointer(Vec2 at, Vec2 direction, float scale);
     void PaintAdCard(const AdCards& cards, float width, float height, float scale);
 
     // Text centred in `rect`, wrapped to its width; light text gets a faint shadow.
