@@ -28,6 +28,7 @@
 #include "platform/ui/skin.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_layout.h"
+#include "shown.h"
 
 namespace hs::testing {
 namespace {
@@ -155,23 +156,6 @@ void Check(const World& world, const Object& canvas, const Object* panel, const 
                                                KindName(widgets[j].kind)));
     }
 }
-
-// Shows `o` and everything above it; puts every flag back when it goes.
-class Shown {
-public:
-    explicit Shown(Object& o) {
-        for (Object* p = &o; p; p = p->parent()) {
-            was_.push_back({p, p->activeSelf()});
-            p->SetActive(true);
-        }
-    }
-    ~Shown() {
-        for (auto it = was_.rbegin(); it != was_.rend(); ++it) it->first->SetActive(it->second);
-    }
-
-private:
-    std::vector<std::pair<Object*, bool>> was_;
-};
 
 // Every scene of the game (the tests' own fixtures live elsewhere).
 std::vector<std::string> SceneNames() {

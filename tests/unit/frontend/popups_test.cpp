@@ -25,6 +25,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_layout.h"
+#include "shown.h"
 
 namespace hs::testing {
 namespace {
@@ -34,23 +35,6 @@ bool Under(const Object& o, const Object& root) {
         if (p == &root) return true;
     return false;
 }
-
-// Shows `o` and everything above it; puts every flag back when it goes.
-class Shown {
-public:
-    explicit Shown(Object& o) {
-        for (Object* p = &o; p; p = p->parent()) {
-            was_.push_back({p, p->activeSelf()});
-            p->SetActive(true);
-        }
-    }
-    ~Shown() {
-        for (auto it = was_.rbegin(); it != was_.rend(); ++it) it->first->SetActive(it->second);
-    }
-
-private:
-    std::vector<std::pair<Object*, bool>> was_;
-};
 
 // The screen-wide backdrops of the open scene's pop-ups: the settings panel
 // has a shade of its own, and the level's control settings are drawn on one.
