@@ -92,11 +92,23 @@ void main() {
 }
 )";
 
+// A model vertex's matrix: its instance's, times the blend of up to four of
+// its 32 joints when the part is skinned. Shared by the lit and the shadow pass.
+const char* const kSkinning = R"(
+uniform int uSkinned;
+uniform mat4 uJoints[32];
+mat4 SkinnedModel(mat4 model, vec4 joints, vec4 weights) {
+    if (uSkinned == 0) return model;
+    return model * (weights.x * uJoints[int(joints.x)] + weights.y * uJoints[int(joints.y)] +
+                    weights.z * uJoints[int(joints.z)] + weights.w * uJoints[int(joints.w)]);
+}
+)";
+
 // A model's part, instanced like the primitives (the paint's colour and
 // tiling in the instance's colour), skinned by up to 32 joints when it has a
 // skin, feeding the same lit fragment shader. Its colour is the material's
 // times the vertex colour, times the paint on the paint slot's parts.
-static const std::string kModelVertexSource = std::string(kLitOutputs) + R"(
+static const std::string kModelVertexSource = std::string(kLitOutputs) + kSkinning + R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -108,13 +120,8 @@ layout(location = 14) in vec4 iColour;
 uniform mat4 uViewProj;
 uniform vec3 uColour;
 uniform int uPainted;
-uniform int uSkinned;
-uniform mat4 uJoints[32];
 void main() {
-    mat4 m = iModel;
-    if (uSkinned != 0)
-        m = m * (aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-                 aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)]);
+    mat4 m = SkinnedModel(iModel, aJoints, aWeights);
     vec4 world = m * vec4(aPos, 1.0);
     vWorld = world.xyz;
     // The cofactor matrix: the inverse transpose up to a scale, which normalising removes.
@@ -209,22 +216,18 @@ void main() { outColour = vec4(1.0); }
 )";
 
 // A model's part as a shadow caster (with kDepthFragment).
-const char* const kModelDepthVertex = R"(
+static const std::string kModelDepthVertexSource = std::string(kSkinning) + R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in vec4 aJoints;
 layout(location = 5) in vec4 aWeights;
 layout(location = 10) in mat4 iModel;
 uniform mat4 uViewProj;
-uniform int uSkinned;
-uniform mat4 uJoints[32];
 void main() {
-    mat4 m = iModel;
-    if (uSkinned != 0)
-        m = m * (aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-                 aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)]);
+    mat4 m = SkinnedModel(iModel, aJoints, aWeights);
     gl_Position = uViewProj * (m * vec4(aPos, 1.0));
 }
 )";
+const char* const kModelDepthVertex = kModelDepthVertexSource.c_str();
 
 // A triangle over the whole viewport; each pixel finds its view ray. It is
 // drawn after the surfaces, at the far plane, so only the open sky is shaded.
