@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/store/set_aside.h"
+
 namespace hs {
 namespace {
 
@@ -79,17 +81,16 @@ int Query(sqlite3* db, const char* sql, RowFn&& row) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Errors that mean the file itself cannot serve as the store, as opposed to
-// the disk or another process being in the way for now.
-bool FileIsUnusable(int rc) {
+// Damage to the file itself, as opposed to the disk, the folder, the file
+// handles or another process being in the way for now (cannot open, full,
+// busy, read-only, I/O error): only damage moves a store aside. A file that
+// is a database but not ours (other tables, other columns) counts as damage,
+// since no later run could use it either.
+bool IsDamage(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-        case SQLITE_READONLY:
             return true;
         default:
             return false;
@@ -128,14 +129,6 @@ int OpenDb(const StoreFileOps& files, const fs::path& path, sqlite3** db, int fl
                       : sqlite3_open_v2(path.c_str(), db, flags, nullptr);
 }
 
-void Rename(const StoreFileOps& files, const fs::path& from, const fs::path& to,
-            std::error_code& ec) {
-    if (files.rename)
-        files.rename(from, to, ec);
-    else
-        fs::rename(from, to, ec);
-}
-
 // Opens `path` and checks it is a sound store, without writing to it until
 // the checks pass, so a file that fails them keeps its bytes.
 Attempt OpenFile(const fs::path& path, const StoreFileOps& files) {
@@ -143,7 +136,7 @@ Attempt OpenFile(const fs::path& path, const StoreFileOps& files) {
     const bool existed = fs::exists(fs::symlink_status(path, ec));
     Attempt out;
     auto fail = [&](int rc, std::string reason) {
-        out.damaged = existed && FileIsUnusable(rc);
+        out.damaged = existed && IsDamage(rc);
         out.reason = std::move(reason);
         return std::move(out);
     };
@@ -194,45 +187,6 @@ Attempt OpenFile(const fs::path& path, const StoreFileOps& files) {
     sqlite3_db_config(conn.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     out.db = conn.Release();
     return out;
-}
-
-bool Exists(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-}
-
-fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
-    return fs::path(p.native() + std::string(suffix));
-}
-
-// SQLite's side files belong to the database they sit next to; left behind,
-// a stale log would be replayed into the fresh store.
-constexpr std::string_view kSideFiles[] = {"-wal", "-shm", "-journal"};
-
-// Renames `path` and its side files to the first free "<name>.broken-N".
-std::optional<fs::path> MoveAside(const fs::path& path, const StoreFileOps& files,
-                                  std::string* error) {
-    for (int n = 1; n < 100000; ++n) {
-        const fs::path target = WithSuffix(path, fmt::format(".broken-{}", n));
-        bool taken = Exists(target);
-        for (std::string_view side : kSideFiles) taken = taken || Exists(WithSuffix(target, side));
-        if (taken) continue;
-
-        std::error_code ec;
-        Rename(files, path, target, ec);
-        for (std::string_view side : kSideFiles) {
-            if (ec) break;
-            if (Exists(WithSuffix(path, side)))
-                Rename(files, WithSuffix(path, side), WithSuffix(target, side), ec);
-        }
-        if (ec) {
-            *error = ec.message();
-            return std::nullopt;
-        }
-        return target;
-    }
-    *error = "no free name to move it to";
-    return std::nullopt;
 }
 
 }  // namespace
@@ -304,11 +258,16 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, 
         return in_memory(
             fmt::format("cannot create {}: {}", path.parent_path().string(), ec.message()));
 
+    std::string move_error;
+    const std::string finished = FinishInterruptedMoves(path, files, &move_error);
+    if (!finished.empty()) say(finished);
+    if (!move_error.empty())
+        return in_memory(fmt::format("an earlier move aside is unfinished: {}", move_error));
+
     Attempt attempt;
     if (auto store = try_file(&attempt)) return store;
     if (!attempt.damaged) return in_memory(attempt.reason);
 
-    std::string move_error;
     std::optional<fs::path> moved = MoveAside(path, files, &move_error);
     if (!moved)
         return in_memory(
@@ -339,20 +298,26 @@ int32_t PrefsStore::GetInt(std::string_view key) const { return Lookup(key).valu
 
 bool PrefsStore::HasKey(std::string_view key) const { return Lookup(key).has_value(); }
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) {
+std::string PrefsStore::SetInt(std::string_view key, int32_t value) {
     sqlite3_stmt* stmt = set_.get();
     ResetOnExit reset{stmt};
     int rc = BindKey(stmt, key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 2, value);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        Report(fmt::format("cannot save '{}' = {}: {}", key, value, ErrorText(db_.get(), rc)));
+    if (rc == SQLITE_DONE) return {};
+    std::string error =
+        fmt::format("cannot save '{}' = {}: {}", key, value, ErrorText(db_.get(), rc));
+    Report(error);
+    return error;
 }
 
-void PrefsStore::DeleteAll() {
+std::string PrefsStore::DeleteAll() {
     // One statement, so one transaction: either every key goes or none does.
     int rc = sqlite3_exec(db_.get(), "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Report("cannot erase the saved keys: " + ErrorText(db_.get(), rc));
+    if (rc == SQLITE_OK) return {};
+    std::string error = "cannot erase the saved keys: " + ErrorText(db_.get(), rc);
+    Report(error);
+    return error;
 }
 
 std::vector<std::pair<std::string, int32_t>> PrefsStore::All() const {

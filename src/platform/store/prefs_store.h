@@ -37,11 +37,13 @@ public:
     using LogFn = std::function<void(const std::string&)>;
 
     // Opens (creating if needed) the database file `path`, creating its
-    // directories. Never throws for a bad file: a store that cannot be opened
-    // or read (damaged, not a database, wrong schema, no permission) is renamed
-    // to "<name>.broken-N" next to it, the reason goes to `log`, and a fresh
-    // store is used. If no file can be used at all, the store lives in memory
-    // for this run and `log` says so.
+    // directories. Never throws for a bad file: a damaged store (not a
+    // database, failing the integrity check, wrong schema) is renamed with its
+    // side files to "<name>.broken-N" next to it, the reason goes to `log`, and
+    // a fresh store is used. A store that only cannot be used now (cannot be
+    // opened, no permission, read-only, full disk, busy, few file handles) is
+    // left where it is, and this run keeps its keys in memory; `log` says so
+    // once.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& path, LogFn log,
                                             const StoreFileOps& files = {});
     // A store that keeps nothing past its own lifetime.
@@ -54,9 +56,10 @@ public:
     // Absent keys read as 0. A failed read is logged and also reads as 0.
     int32_t GetInt(std::string_view key) const;
     bool HasKey(std::string_view key) const;
-    // Committed and synced when it returns; a failed write is logged.
-    void SetInt(std::string_view key, int32_t value);
-    void DeleteAll();
+    // Committed and synced when it returns. A failed write (a full disk, say)
+    // is logged and its reason returned; empty when the write is saved.
+    std::string SetInt(std::string_view key, int32_t value);
+    std::string DeleteAll();
     // Every key with its value, sorted by key bytes. For tools and tests.
     std::vector<std::pair<std::string, int32_t>> All() const;
 
