@@ -16,13 +16,19 @@ Action ParsePrefs(Args& a) {
     std::string what = a.Word("set or erase");
     if (what == "erase") {
         a.End();
-        return [](ScriptRun& run) { run.engine().prefs().DeleteAll(); };
+        return [](ScriptRun& run) {
+            if (std::string error = run.engine().prefs().DeleteAll(); !error.empty())
+                throw Failure(error);
+        };
     }
     if (what != "set") throw ParseError("expected prefs set or prefs erase, got prefs " + what);
     std::string key = a.Name("a key");
     int value = a.Integer("a value");
     a.End();
-    return [key, value](ScriptRun& run) { run.engine().prefs().SetInt(key, value); };
+    return [key, value](ScriptRun& run) {
+        if (std::string error = run.engine().prefs().SetInt(key, value); !error.empty())
+            throw Failure(error);
+    };
 }
 
 Action ParseSet(Args& a) {

@@ -12,8 +12,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(*this),
     AssetCache::Get().SetRoot(config_.assetsDir);
     prefs_ = config_.dataDir.empty()
                  ? PrefsStore::OpenInMemory()
-                 : PrefsStore::Open(config_.dataDir / "prefs.db",
-                                    [](const std::string& l) { Log::Get().Write(l); });
+                 : PrefsStore::Open(
+                       config_.dataDir / "prefs.db",
+                       [](const std::string& l) { Log::Get().Write(l); }, config_.prefsFiles);
     loader_ = std::make_unique<SceneLoader>(world_,
                                             AssetFolders(config_.assetsDir, config_.testAssetsDir));
 }

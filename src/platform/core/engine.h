@@ -24,10 +24,10 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/store/prefs_store.h"
 
 namespace hs {
 
-class PrefsStore;
 class Audio;
 
 // Work done once per fixed step after FixedUpdate (physics, trigger dispatch).
@@ -54,6 +54,9 @@ struct EngineConfig {
     // use, searched after assetsDir; empty: none. Initialised here so that a
     // configuration written without it needs no change.
     std::filesystem::path testAssetsDir = {};
+    // Tests only: failures injected into the saved-key store's file
+    // operations (a full disk, a file that cannot be opened); empty: none.
+    StoreFileOps prefsFiles = {};
 };
 
 class Engine {
