@@ -12,12 +12,15 @@ HS_REGISTER(SuccessBanner, hs::Component) {
 }
 
 void SuccessBanner::Start() {
-    if (BannerNo >= int32_t(BannerSprites.size())) BannerNo = 0;
-    BannerImage->picture = BannerSprites.at(size_t(BannerNo));
+    if (BannerSprites.empty()) return;
+    // The class-wide index may come from a scene with a longer list.
+    if (BannerNo < 0 || BannerNo >= int32_t(BannerSprites.size())) BannerNo = 0;
+    shown_ = size_t(BannerNo);
+    BannerImage->picture = BannerSprites[shown_];
     ++BannerNo;
 }
 
-// The banner on display is the one before BannerNo.
 void SuccessBanner::BannerLink() {
-    engine().OpenURL("market://details?id=" + Bannerurl.at(size_t(BannerNo - 1)));
+    if (shown_ >= Bannerurl.size()) return;
+    engine().OpenURL("market://details?id=" + Bannerurl[shown_]);
 }

@@ -2,6 +2,7 @@
 // The promotion banner on the success panel: each success screen of a run
 // shows the next picture of the list (wrapping round), and its button opens
 // the store page of the game on display.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,10 @@ public:
     static inline int32_t BannerNo = 0;
 
     void Start() override;
+    // Opens the store page of the banner on display; nothing before Start
+    // has put one up (a press in the panel's first frame).
     void BannerLink();
+
+private:
+    size_t shown_ = SIZE_MAX;  // index of the banner on display
 };

@@ -1,7 +1,7 @@
 // The success panel's banner rotation at its edges: a list shorter than the
 // class-wide index (a scene with fewer banners than the last one showed)
 // starts again at its first banner, and the button before any banner was
-// shown opens nothing rather than reading before the list.
+// shown opens nothing rather than reading outside the list.
 #include "story/success_banner.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +38,32 @@ TEST_F(SuccessBannerTest, IndexPastTheListStartsAgainAtTheFirst) {
     EXPECT_EQ(SuccessBanner::BannerNo, 1);
 }
 
-TEST_F(SuccessBannerTest, LinkBeforeAnyBannerOpensNothing) {
-    Button& button = *banner_->GetComponent<Button>();
-    button.Click();
-    EXPECT_TRUE(engine().openedLinks().empty());
-    Show();
-    button.Click();
-    EXPECT_EQ(engine().openedLinks(),
-              (std::vector<std::string>{"market://details?id=com.hearthside.garden"}));
+// A press in the panel's first frame, before its start put a banner up,
+// opens nothing whatever index the run left behind; once the banner shows,
+// a press opens that banner's page.
+TEST_F(SuccessBannerTest, LinkBeforeTheBannerShowsOpensNothing) {
+    struct Case {
+        int32_t indexLeft;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, "com.hearthside.garden"}, Case{1, "com.hearthside.bakery"},
+                          Case{3, "com.hearthside.garden"}, Case{-1, "com.hearthside.garden"}}) {
+        SCOPED_TRACE(c.indexLeft);
+        TearDown();
+        SetUp();
+        SuccessBanner::BannerNo = c.indexLeft;
+        Button& button = *banner_->GetComponent<Button>();
+        button.Click();
+        At("/UI/Popups").SetActive(true);
+        At("/UI/Popups/Win").SetActive(true);
+        button.Click();
+        EXPECT_TRUE(engine().openedLinks().empty());
+        Frames(1);
+        button.Click();
+        EXPECT_EQ(engine().openedLinks(),
+                  (std::vector<std::string>{std::string("market://details?id=") + c.shown}));
+        EXPECT_FALSE(ErrorLogged());
+    }
 }
 
 }  // namespace hs::testing
