@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/core/asset_path.h"
 
 namespace hs {
 
@@ -25,18 +28,20 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
     // The asset at `path` (relative to the root), loading it on first use;
-    // nullptr with `error` set when the file is missing or unreadable.
+    // nullptr with `error` set when the file is missing or unreadable, or the
+    // path leads outside the root.
     template <class T>
     const T* Load(const std::string& path, std::string& error) {
         auto key = std::string(T::kKind) + ":" + path;
         if (auto it = cache_.find(key); it != cache_.end())
             return static_cast<const T*>(it->second.get());
-        std::filesystem::path file = root_ / path;
-        if (path.empty() || !std::filesystem::is_regular_file(file)) {
+        std::optional<std::filesystem::path> file = AssetPathIn(root_, path, error);
+        if (!file) return nullptr;
+        if (!std::filesystem::is_regular_file(*file)) {
             error = "missing asset \"" + path + "\"";
             return nullptr;
         }
-        std::unique_ptr<T> asset = T::Load(file, error);
+        std::unique_ptr<T> asset = T::Load(*file, error);
         if (!asset) return nullptr;
         asset->path = path;
         const T* p = asset.get();

@@ -1,5 +1,7 @@
 #include "platform/core/asset_folders.h"
 
+#include "platform/core/asset_path.h"
+
 namespace hs {
 
 AssetFolders::AssetFolders(std::filesystem::path assets, std::filesystem::path testAssets) {
@@ -12,6 +14,11 @@ const std::filesystem::path& AssetFolders::FolderOf(const std::filesystem::path&
     for (const auto& folder : folders_)
         if (std::filesystem::exists(folder / relative, ec)) return folder;
     return folders_.front();
+}
+
+std::optional<std::filesystem::path> AssetFolders::Find(const std::string& relative,
+                                                        std::string& error) const {
+    return AssetPathIn(FolderOf(relative), relative, error);
 }
 
 }  // namespace hs

@@ -90,20 +90,23 @@ public:
     const FileDoc& Read(const std::string& path, const std::string& from,
                         const std::string& pointer) {
         if (auto it = docs_.find(path); it != docs_.end()) return it->second;
+        // Refused where it was named, or as a whole when it is the scene's own file.
+        auto refuse = [&](std::string reason) {
+            return Refusal{
+                {from.empty() ? path : from, from.empty() ? "file" : pointer, std::move(reason)}};
+        };
         const std::string file = path.substr(0, path.find('#'));
         if (const TemplateSource* source = FindTemplateSource(file)) {
             const std::string part = file.size() < path.size() ? path.substr(file.size() + 1) : "";
             FileDoc doc{path, {}};
             std::string reason;
-            if (!(*source)(file, part, doc.json, reason))
-                throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer,
-                               file + ": " + reason}};
+            if (!(*source)(file, part, doc.json, reason)) throw refuse(file + ": " + reason);
             return docs_.emplace(path, std::move(doc)).first->second;
         }
-        std::string text;
-        if (!ReadTextFile(folders_.Find(path), text))
-            throw Refusal{{from.empty() ? path : from, from.empty() ? "file" : pointer,
-                           "cannot read \"" + path + "\""}};
+        std::string text, refused;
+        std::optional<std::filesystem::path> found = folders_.Find(path, refused);
+        if (!found) throw refuse(refused);
+        if (!ReadTextFile(*found, text)) throw refuse("cannot read \"" + path + "\"");
         FileDoc doc{path, {}};
         SceneError err;
         if (!ParseJson(path, text, doc.json, err)) throw Refusal{err};
@@ -510,7 +513,9 @@ bool SceneLoader::Exists(const std::string& sceneName) const {
     if (sceneName.empty() || sceneName.find('/') != std::string::npos ||
         sceneName.find('\\') != std::string::npos || sceneName.find("..") != std::string::npos)
         return false;
-    return std::filesystem::is_regular_file(impl_->folders.Find(SceneFile(sceneName)));
+    std::string refused;
+    std::optional<std::filesystem::path> file = impl_->folders.Find(SceneFile(sceneName), refused);
+    return file && std::filesystem::is_regular_file(*file);
 }
 
 const std::filesystem::path& SceneLoader::SceneFolder(const std::string& sceneName) const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/core/asset_path.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
@@ -39,9 +40,11 @@ constexpr int kQueryNodes = 2048;
 }  // namespace
 
 // A scene's bake lives in the assets folder that holds the scene: the game's,
-// or the tests' own for a test scene.
-static std::filesystem::path BakeFile(Engine& engine, const std::string& scene) {
-    return engine.loader().SceneFolder(scene) / NavBakeFile(scene);
+// or the tests' own for a test scene. Nothing, with `error` set, when the
+// bake's path leads out of that folder.
+static std::optional<std::filesystem::path> BakeFile(Engine& engine, const std::string& scene,
+                                                     std::string& error) {
+    return AssetPathIn(engine.loader().SceneFolder(scene), NavBakeFile(scene).string(), error);
 }
 
 NavBuildSettings NavSurface::Settings() const {
@@ -77,7 +80,14 @@ NavGeometry NavSurface::Geometry(size_t* sourceCount) const {
 NavBuildResult NavSurface::LoadBaked(const NavGeometry& geometry) const {
     const std::string& scene = engine().sceneName();
     if (scene.empty() || geometry.empty()) return {};
-    NavBakeRead read = ReadNavBake(BakeFile(engine(), scene), NavBakeKey(geometry, Settings()));
+    std::string refused;
+    std::optional<std::filesystem::path> file = BakeFile(engine(), scene, refused);
+    if (!file) {
+        LogLine("Navigation surface on {}: scene \"{}\": {}; building it", object().Path(), scene,
+                refused);
+        return {};
+    }
+    NavBakeRead read = ReadNavBake(*file, NavBakeKey(geometry, Settings()));
     const char* why = nullptr;
     switch (read.status) {
         case NavBakeStatus::kLoaded:
@@ -178,14 +188,17 @@ bool NavSurface::Bake(std::string& error) const {
     NavGeometry geometry = Geometry();
     NavBuildResult built = BuildNavMesh(geometry, Settings(), error);
     if (!built.mesh) return false;
-    return WriteNavBake(BakeFile(engine(), scene), NavBakeKey(geometry, Settings()), built, error);
+    std::optional<std::filesystem::path> file = BakeFile(engine(), scene, error);
+    return file && WriteNavBake(*file, NavBakeKey(geometry, Settings()), built, error);
 }
 
 bool NavSurface::BakeIsCurrent() const {
     const std::string& scene = engine().sceneName();
-    return !scene.empty() &&
-           ReadNavBake(BakeFile(engine(), scene), NavBakeKey(Geometry(), Settings())).status ==
-               NavBakeStatus::kLoaded;
+    if (scene.empty()) return false;
+    std::string refused;
+    std::optional<std::filesystem::path> file = BakeFile(engine(), scene, refused);
+    return file &&
+           ReadNavBake(*file, NavBakeKey(Geometry(), Settings())).status == NavBakeStatus::kLoaded;
 }
 
 bool NavSurface::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {
