@@ -1,9 +1,9 @@
 #include "platform/physics/collision_mesh.h"
 
-#include "platform/core/asset_reader.h"
-
 #include <iterator>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/json_file.h"
 
 namespace hs {
 
@@ -48,20 +48,10 @@ std::string Read(const nlohmann::json& j, CollisionMesh& out) {
 
 std::unique_ptr<CollisionMesh> CollisionMesh::Load(const std::filesystem::path& file,
                                                    std::string& error) {
-    std::string text;
-    if (!ReadFileBytes(file, text)) {
-        error = "cannot read " + file.string();
-        return nullptr;
-    }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": " + e.what();
-        return nullptr;
-    }
+    auto j = ReadJsonFile(file, error);
+    if (!j) return nullptr;
     auto mesh = std::make_unique<CollisionMesh>();
-    if (std::string reason = Read(j, *mesh); !reason.empty()) {
+    if (std::string reason = Read(*j, *mesh); !reason.empty()) {
         error = file.string() + ": " + reason;
         return nullptr;
     }

@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "triangle 0 names no vertex: 3 (there are 3)"},
         BadMesh{"Empty", R"({"vertices": [[0, 0, 0]], "triangles": []})",
                 "needs at least one triangle"},
-        BadMesh{"NotJson", "{vertices", "floor.mesh.json: [json.exception.parse_error"}),
+        BadMesh{"NotJson", "{vertices", "floor.mesh.json: line 1, column 2: syntax error"},
+        BadMesh{"NumberOutOfRange", R"({"vertices": [[1e400, 0, 0]], "triangles": []})",
+                "floor.mesh.json: line 1, column 16: number overflow parsing '1e400'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace hs::testing
