@@ -127,7 +127,7 @@ public:
                 throw Refusal{{doc.path, "/objects", "\"objects\" must be an array"}};
             for (size_t i = 0; i < objs.size(); ++i) {
                 std::string ptr = fmt::format("/objects/{}", i);
-                Object* o = BuildObject(objs[i], doc.path, ptr, nullptr, nullptr, stack);
+                Object* o = BuildObject(objs[i], doc.path, ptr, nullptr, nullptr, stack, 0);
                 if (objs[i].is_object() && objs[i].contains("parent")) {
                     if (!objs[i]["parent"].is_string())
                         throw Refusal{
@@ -165,10 +165,14 @@ public:
 
     // `scopeRoot` is the template copy this object belongs to (for "./"
     // references); a template's own root passes newScope to become one.
+    // `depth` counts the objects above this one, through template copies too.
     Object* BuildObject(const Json& j, const std::string& file, const std::string& ptr,
                         Object* parent, Object* scopeRoot, std::vector<std::string>& stack,
-                        bool newScope = false) {
+                        int depth, bool newScope = false) {
         if (!j.is_object()) throw Refusal{{file, ptr, "an object entry must be a JSON object"}};
+        if (depth >= kMaxObjectDepth)
+            throw Refusal{
+                {file, ptr, fmt::format("objects nested deeper than {}", kMaxObjectDepth)}};
         static const std::set<std::string> keys = {"name",     "tag",      "active", "persistent",
                                                    "position", "rotation", "scale",  "components",
                                                    "children", "template", "set",    "parent"};
@@ -181,7 +185,7 @@ public:
                 {file, ptr + "/parent", "only a file's top-level objects can name a parent"}};
         Object* o;
         if (j.contains("template")) {
-            o = BuildTemplate(j, file, ptr, parent, stack);
+            o = BuildTemplate(j, file, ptr, parent, stack, depth);
         } else {
             if (j.contains("set"))
                 throw Refusal{{file, ptr + "/set", "\"set\" is only for template copies"}};
@@ -204,14 +208,14 @@ public:
             if (!ch.is_array())
                 throw Refusal{{file, ptr + "/children", "\"children\" must be an array"}};
             for (size_t i = 0; i < ch.size(); ++i)
-                BuildObject(ch[i], file, fmt::format("{}/children/{}", ptr, i), o, scopeRoot,
-                            stack);
+                BuildObject(ch[i], file, fmt::format("{}/children/{}", ptr, i), o, scopeRoot, stack,
+                            depth + 1);
         }
         return o;
     }
 
     Object* BuildTemplate(const Json& j, const std::string& file, const std::string& ptr,
-                          Object* parent, std::vector<std::string>& stack) {
+                          Object* parent, std::vector<std::string>& stack, int depth) {
         if (!j["template"].is_string())
             throw Refusal{{file, ptr + "/template", "a template is a path"}};
         std::string path = j["template"].get<std::string>();
@@ -219,7 +223,7 @@ public:
         const FileDoc& doc = Read(path, file, ptr + "/template");
         const Json& body = doc.json.contains("object") ? doc.json["object"] : doc.json;
         Object* o = BuildObject(body, doc.path, doc.json.contains("object") ? "/object" : "",
-                                parent, nullptr, stack, true);
+                                parent, nullptr, stack, depth, true);
         stack.pop_back();
         if (j.contains("set")) ApplyOverrides(*o, j["set"], file, ptr + "/set");
         return o;
@@ -326,12 +330,30 @@ public:
             if (!target)
                 throw Refusal{
                     {m.file, m.pointer, "no object \"" + m.parent + "\" to be the parent"}};
-            for (Object* p = target; p; p = p->parent())
+            int depth = 0;
+            for (Object* p = target; p; p = p->parent(), ++depth)
                 if (p == m.object)
                     throw Refusal{{m.file, m.pointer, "an object cannot be its own parent"}};
+            // Each tree is within the limit, but one under another may not be.
+            if (depth + Height(m.object) > kMaxObjectDepth)
+                throw Refusal{{m.file, m.pointer,
+                               fmt::format("objects nested deeper than {}", kMaxObjectDepth)}};
             std::erase(roots_, m.object);
             world_.AdoptDetached(m.object, target);
         }
+    }
+
+    // The levels of `root`'s tree, itself included; walked without recursion.
+    static int Height(const Object* root) {
+        int height = 0;
+        std::vector<std::pair<const Object*, int>> open{{root, 1}};
+        while (!open.empty()) {
+            auto [o, level] = open.back();
+            open.pop_back();
+            height = std::max(height, level);
+            for (const Object* c : o->children()) open.emplace_back(c, level + 1);
+        }
+        return height;
     }
 
     // Sets every field once all objects exist, so references may point forward.
@@ -473,6 +495,10 @@ public:
             builder_.ApplyFields();
         } catch (const Refusal& r) {
             error_ = r.error;
+        } catch (const Json::exception& e) {
+            // The builder checks each value before it reads it; should one
+            // slip through, the scene is refused rather than the game ended.
+            error_ = SceneError{main_, "file", e.what()};
         }
         done_ = true;
         return true;
@@ -536,10 +562,15 @@ Object* SceneLoader::Instantiate(const Template& tmpl, Object* parent) {
         // Built as a one-object scene whose only entry is a copy of the template.
         Json entry = {{"template", tmpl.path}};
         std::vector<std::string> stack;
-        builder.BuildObject(entry, tmpl.path, "", nullptr, nullptr, stack);
+        int depth = 0;  // of the copy once under `parent`
+        for (Object* p = parent; p; p = p->parent()) ++depth;
+        builder.BuildObject(entry, tmpl.path, "", nullptr, nullptr, stack, depth);
         builder.ApplyFields();
     } catch (const Refusal& r) {
         LogLine("Template refused: {}", r.error.ToString());
+        return nullptr;
+    } catch (const Json::exception& e) {
+        LogLine("Template refused: {}: {}", tmpl.path, e.what());
         return nullptr;
     }
     Object* root = builder.TakeRoots().front();

@@ -17,6 +17,11 @@ namespace hs {
 class Object;
 class World;
 
+// Objects nested deeper than this are refused as a scene or a template is
+// read: a tree is walked by recursion (paths, activation, moves), and a
+// deeper one would overflow the stack. Our deepest scene nests 7 objects.
+inline constexpr int kMaxObjectDepth = 64;
+
 struct SceneError {
     std::string file;      // relative to the assets folder
     std::string position;  // "line 3, column 7" or a JSON pointer such as /objects/2/components/0

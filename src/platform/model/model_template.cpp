@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/asset.h"
+#include "platform/core/scene_loader.h"
 #include "platform/core/template_source.h"
 #include "platform/model/model.h"
 
@@ -20,7 +21,11 @@ using Json = nlohmann::json;
 
 Json Vector(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 
-Json NodeEntry(const Model& m, const std::string& path, int index) {
+// Thrown when the nodes nest deeper than a scene may, or in a loop.
+struct TooDeep {};
+
+Json NodeEntry(const Model& m, const std::string& path, int index, int depth = 0) {
+    if (depth >= kMaxObjectDepth) throw TooDeep{};
     const ModelNode& n = m.nodes[size_t(index)];
     Json e = {{"name", n.name}};
     if (n.translation != Vec3(0)) e["position"] = Vector(n.translation);
@@ -32,14 +37,13 @@ Json NodeEntry(const Model& m, const std::string& path, int index) {
                           {"fields", {{"model", {{"asset", path}}}, {"node", n.name}}}}});
     Json children = Json::array();
     for (int c : n.children)
-        if (!m.nodes[size_t(c)].joint) children.push_back(NodeEntry(m, path, c));
+        if (!m.nodes[size_t(c)].joint) children.push_back(NodeEntry(m, path, c, depth + 1));
     if (!children.empty()) e["children"] = std::move(children);
     return e;
 }
 
-bool ModelEntry(const std::string& path, const std::string& part, Json& entry, std::string& error) {
-    const Model* m = AssetCache::Get().Load<Model>(path, error);
-    if (!m) return false;
+bool Entry(const Model* m, const std::string& path, const std::string& part, Json& entry,
+           std::string& error) {
     if (!part.empty()) {
         int n = m->FindNode(part);
         if (n < 0) {
@@ -54,8 +58,19 @@ bool ModelEntry(const std::string& path, const std::string& part, Json& entry, s
         return true;
     }
     entry = {{"name", std::filesystem::path(path).stem().string()}, {"children", Json::array()}};
-    for (int r : m->roots) entry["children"].push_back(NodeEntry(*m, path, r));
+    for (int r : m->roots) entry["children"].push_back(NodeEntry(*m, path, r, 1));
     return true;
+}
+
+bool ModelEntry(const std::string& path, const std::string& part, Json& entry, std::string& error) {
+    const Model* m = AssetCache::Get().Load<Model>(path, error);
+    if (!m) return false;
+    try {
+        return Entry(m, path, part, entry, error);
+    } catch (const TooDeep&) {
+        error = fmt::format("nodes nested deeper than {}, or in a loop", kMaxObjectDepth);
+        return false;
+    }
 }
 
 const bool kRegistered = (AddTemplateSource(".glb", ModelEntry), true);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
 
 #include "../platform/engine_fixture.h"
 #include "platform/model/model_mesh.h"
@@ -85,5 +88,39 @@ static const BadModel kBadModels[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadModelTest, ::testing::ValuesIn(kBadModels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A glTF binary of nothing but its JSON: nodes, no meshes.
+std::string Glb(std::string json) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    auto word = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    return "glTF" + word(2) + word(uint32_t(12 + 8 + json.size())) + word(uint32_t(json.size())) +
+           "JSON" + json;
+}
+
+// Node trees a scene could not hold are refused before they are walked.
+TEST_F(ModelTemplateTest, NodesTooDeepOrInALoopAreRefused) {
+    std::string chain;
+    for (int i = 0; i < 100; ++i)
+        chain +=
+            (i ? "," : "") + fmt::format(R"({{"name": "n{}"{}}})", i,
+                                         i < 99 ? fmt::format(R"(, "children": [{}])", i + 1) : "");
+    const std::string nodes[] = {
+        chain,
+        R"({"name": "a", "children": [1]}, {"name": "b", "children": [0]})",
+    };
+    for (size_t i = 0; i < std::size(nodes); ++i) {
+        const std::string file = fmt::format("models/bad{}.glb", i);
+        std::ofstream(dir_ / "assets" / file, std::ios::binary)
+            << Glb(R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],)"
+                   R"( "nodes": [)" +
+                   nodes[i] + "]}");
+        WriteAsset("scenes/Bad.json", R"({"objects": [{"template": ")" + file + R"("}]})");
+        EXPECT_FALSE(engine().LoadSceneNow("Bad"));
+        EXPECT_EQ(Log::Get().Lines().back(),
+                  "Scene \"Bad\" refused: scenes/Bad.json: /objects/0/template: " + file +
+                      ": "
+                      "nodes nested deeper than 64, or in a loop");
+    }
+}
 
 }  // namespace hs::testing

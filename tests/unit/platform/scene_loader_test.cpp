@@ -129,6 +129,14 @@ TEST_F(SceneLoaderTest, TemplateCopiesAtRunTime) {
     EXPECT_NE(a, b);
     EXPECT_EQ(b->GetComponent<Holder>()->target.get(), b->Find("Lid"));
     EXPECT_TRUE(a->activeInHierarchy());
+
+    // Under 63 objects, the crate's two levels would be one too many.
+    Object* deepest = nullptr;
+    for (int i = 0; i < 63; ++i) deepest = world().CreateObject("a", deepest);
+    EXPECT_EQ(engine().Instantiate(*t, deepest), nullptr);
+    EXPECT_TRUE(
+        LoggedContaining("templates/crate.json: /children/0: objects nested deeper than 64"));
+    EXPECT_NE(engine().Instantiate(*t, deepest->parent()), nullptr);
 }
 
 struct BadScene {
@@ -160,6 +168,36 @@ TEST_P(BadSceneTest, IsRefusedAndNothingStays) {
     EXPECT_NE(line.find(b.position), std::string::npos) << line;
     EXPECT_NE(line.find(b.reason), std::string::npos) << line;
 }
+
+// An object entry named "a" with `levels` objects nested by "children",
+// `innermost` added to the deepest one's keys.
+static std::string Chain(int levels, const std::string& innermost = "") {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name": "a", "children": [)";
+    text += R"({"name": "a")" + innermost + "}";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+static std::string Repeat(const std::string& part, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += part;
+    return text;
+}
+
+static const std::string kChildren20000 = R"({"objects": [)" + Chain(20000) + "]}";
+static const std::string kValue20000 =
+    R"({"objects": [{"components": [{"class": "Holder", "fields": {"text": )" + Repeat("[", 20000) +
+    Repeat("]", 20000) + "}}]}]}";
+// 30 levels in the scene over 40 in the template it copies.
+static const std::string kOverDeepTemplate =
+    R"({"objects": [)" + Chain(30, R"(, "children": [{"template": "templates/deep.json"}])") + "]}";
+static const std::string kDeepTemplate = R"({"object": )" + Chain(40) + "}";
+static const std::string kDeepTemplatePlace = "/object" + Repeat("/children/0", 34) + ": ";
+// Two trees within the limit, the second put under the first's deepest object.
+static const std::string kOverDeepParent =
+    R"({"objects": [)" + Chain(40) + ", " +
+    Chain(30).insert(1, R"("parent": "/a)" + Repeat("/a", 39) + R"(", )") + "]}";
 
 static const BadScene kBadScenes[] = {
     {"syntax_error", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", nullptr, nullptr,
@@ -231,6 +269,21 @@ static const BadScene kBadScenes[] = {
     {"list_of_levels_too_long",
      R"({"objects": [{"name": "A", "components": [{"class": "Holder", "fields": {"perLevel": [1, 2, 3, 4]}}]}]})",
      nullptr, nullptr, "scenes/Bad.json", "/fields/perLevel", "expected 3 entries, got 4"},
+    {"number_out_of_range", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})", nullptr,
+     nullptr, "scenes/Bad.json", "line 1, column 41", "number overflow parsing '1e400'"},
+    {"number_out_of_range_in_template", R"({"objects": [{"template": "templates/t.json"}]})",
+     "templates/t.json",
+     R"({"object": {"components": [{"class": "Holder", "fields": {"speed": -1e400}}]}})",
+     "templates/t.json", "line 1, column 68", "number overflow parsing '-1e400'"},
+    {"children_nested_20000_deep", kChildren20000.c_str(), nullptr, nullptr, "scenes/Bad.json",
+     "line 1, column 1337", "nested deeper than 100 levels"},
+    {"value_nested_20000_deep", kValue20000.c_str(), nullptr, nullptr, "scenes/Bad.json",
+     "line 1, column 163", "nested deeper than 100 levels"},
+    {"objects_too_deep_through_a_template", kOverDeepTemplate.c_str(), "templates/deep.json",
+     kDeepTemplate.c_str(), "templates/deep.json", kDeepTemplatePlace.c_str(),
+     "objects nested deeper than 64"},
+    {"objects_too_deep_through_a_parent", kOverDeepParent.c_str(), nullptr, nullptr,
+     "scenes/Bad.json", "/objects/1/parent", "objects nested deeper than 64"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadSceneTest, ::testing::ValuesIn(kBadScenes),
