@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/broken_name.h"
 #include "platform/core/engine.h"
 #include "platform/core/json_file.h"
 #include "platform/core/log.h"
@@ -66,7 +67,15 @@ std::string Check(const Entry& e, const Json& v) {
 bool ApplyFile(const std::filesystem::path& file, Settings& base, std::string& error) {
     auto doc = ReadJsonFile(file, error);
     if (!doc) return false;
-    if (!base.Apply(*doc, error)) {
+    bool applied = false;
+    try {
+        applied = base.Apply(*doc, error);
+    } catch (const Json::exception& e) {
+        // Apply checks each value before it reads it; should one slip
+        // through, the file is refused rather than the game ended.
+        error = e.what();
+    }
+    if (!applied) {
         error = file.string() + ": " + error;
         return false;
     }
@@ -141,11 +150,19 @@ void UserSettings::Change(const std::function<void(Settings&)>& edit) {
 void UserSettings::Save() {
     if (user_.empty()) return;
     std::error_code ec;
-    if (userRefused_) {
-        // The player's file is set aside, never overwritten.
-        std::filesystem::rename(user_, user_.string() + ".broken", ec);
-        userRefused_ = false;
+    if (userRefused_ && std::filesystem::exists(user_, ec)) {
+        // The player's file is set aside, never overwritten: while it cannot
+        // be, the changes stay in memory.
+        std::optional<std::filesystem::path> aside = FreeBrokenName(user_);
+        if (aside) std::filesystem::rename(user_, *aside, ec);
+        if (!aside || ec) {
+            LogLine("Settings could not be saved: {} cannot be set aside: {}", user_.string(),
+                    aside ? ec.message() : "no free name");
+            return;
+        }
+        LogLine("Settings: the refused file is kept as {}", aside->string());
     }
+    userRefused_ = false;
     // A whole new file, then a rename: a crash mid-write leaves the old one.
     const std::filesystem::path next = user_.string() + ".new";
     {

@@ -42,7 +42,8 @@ class UserSettings {
 public:
     // The shipped defaults with the player's file over them; an empty `user`
     // keeps every change in memory. A file that is refused is logged; the
-    // player's is moved aside to settings.json.broken before the first save.
+    // player's is moved aside to the first free settings.json.broken-N before
+    // the first save.
     UserSettings(const std::filesystem::path& shipped, const std::filesystem::path& user);
     // The engine's: its assets' defaults and the settings.json of its data
     // directory (in memory when it has none).

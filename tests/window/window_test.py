@@ -12,6 +12,10 @@
   window_test.py gles EXE WORKDIR
       The level (level-picture.scn) drawn on an OpenGL ES 3.0 context and on
       the 3.3 core one: the log names each, and the pictures match closely.
+  window_test.py damaged-settings EXE WORKDIR
+      The game started with each of a table of damaged settings.json files
+      in its data directory: it runs, logs the file's place and reason, uses
+      the defaults and sets the file aside when it saves a change.
   window_test.py memory EXE WORKDIR
       Twenty levels in a row, each loaded from the main menu and played a
       moment: back at the menu after the last, the process is within 8 MB of
@@ -276,6 +280,42 @@ def gles(exe, work):
         sys.exit("the ES picture does not match the core one")
 
 
+# Damaged settings files, each with the reason the log must give for it.
+DAMAGED_SETTINGS = [
+    ('{"musicVolume": 1e400}', "line 1, column 17: number overflow parsing '1e400'"),
+    ("[" * 100000 + "]" * 100000, "line 1, column 101: nested deeper than 100 levels"),
+    ('{"vsync": "yes"}', 'vsync: expected true or false, got "yes"'),
+]
+
+
+def damaged_settings(exe, work):
+    work = Path(work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    # Starts in the menu and saves a change of the music's volume.
+    script = work / "change.scn"
+    script.write_text("scene MainMenu\nframes 5\ncall /SettingsCanvas:SettingsPanel.SetMusicVolume 0.5\nframes 5\n")
+    with Display() as display:
+        for i, (text, reason) in enumerate(DAMAGED_SETTINGS):
+            data = work / f"data-{i}"
+            data.mkdir()
+            settings = data / "settings.json"
+            settings.write_text(text)
+            run = subprocess.run([exe, "--data-dir", str(data), "--script", str(script)],
+                                 env=game_env(display), capture_output=True, text=True, timeout=300)
+            if run.returncode != 0:
+                sys.exit(f"the game with settings {text[:40]!r} failed (code {run.returncode}):\n"
+                         + run.stderr[-2000:])
+            line = f"Settings: {settings}: {reason}; the defaults are used"
+            log = (data / "hearthside.log").read_text()
+            if line not in log.splitlines():
+                sys.exit(f"no line {line!r} in the log:\n" + log[-2000:])
+            aside = data / "settings.json.broken-1"
+            if not aside.exists() or aside.read_text() != text:
+                sys.exit(f"the damaged file was not set aside as {aside}")
+            print(f"{text[:30]!r}...: refused, set aside")
+
+
 # How much more the process may hold after twenty levels than after one.
 MEMORY_SLACK_MB = 8
 
@@ -311,7 +351,8 @@ def memory(exe, work):
 
 
 if __name__ == "__main__":
-    modes = {"clickthrough": clickthrough, "screenshots": screenshots, "gles": gles, "memory": memory}
+    modes = {"clickthrough": clickthrough, "screenshots": screenshots, "gles": gles, "memory": memory,
+             "damaged-settings": damaged_settings}
     if len(sys.argv) != 4 or sys.argv[1] not in modes:
         sys.exit(__doc__)
     modes[sys.argv[1]](sys.argv[2], sys.argv[3])

@@ -77,17 +77,58 @@ TEST_F(SettingsFileTest, PlayersFileGoesOverTheDefaultsAndChangesAreSaved) {
     EXPECT_FLOAT_EQ(again->get().musicVolume, 0.3f);
 }
 
-TEST_F(SettingsFileTest, RefusedFileIsNamedAndSetAsideNotOverwritten) {
-    const std::string players = R"({"musicVolume": 7})";
-    WriteUser(players);
-    auto s = std::make_unique<UserSettings>(Shipped(), User());
-    EXPECT_FLOAT_EQ(s->get().musicVolume, 0.8f);
-    EXPECT_TRUE(LoggedContaining(
-        "musicVolume: expected a number from 0 to 1, got 7; the defaults are used"));
-    s->Change([](Settings& v) { v.soundVolume = 0.5f; });
-    std::ifstream aside(User().string() + ".broken");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), players);
+TEST_F(SettingsFileTest, DamagedFileIsRefusedWithPlaceAndReason) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        std::string text, reason;
+    } cases[] = {
+        {R"({"musicVolume": 7})", "musicVolume: expected a number from 0 to 1, got 7"},
+        {R"({"musicVolume": 1e400})", "line 1, column 17: number overflow parsing '1e400'"},
+        {"{\"vsync\": true,\n \"frameCap\": -1e400}",
+         "line 2, column 14: number overflow parsing '-1e400'"},
+        {R"({"vsync": true,})",
+         "line 1, column 16: syntax error while parsing object key - unexpected '}'; expected "
+         "string literal"},
+        {deep, "line 1, column 101: nested deeper than 100 levels"},
+        {R"({"musicVolume": )" + deep + "}", "line 1, column 116: nested deeper than 100 levels"},
+    };
+    for (const Case& c : cases) {
+        WriteUser(c.text);
+        UserSettings s(Shipped(), User());
+        EXPECT_FLOAT_EQ(s.get().musicVolume, 0.8f) << c.reason;
+        EXPECT_TRUE(s.get().vsync) << c.reason;
+        EXPECT_TRUE(
+            Logged("Settings: " + User().string() + ": " + c.reason + "; the defaults are used"))
+            << Log::Get().Lines().back();
+    }
+}
+
+TEST_F(SettingsFileTest, EachRefusedFileIsSetAsideUnderItsOwnNumber) {
+    const std::string damaged[] = {R"({"musicVolume": 7})", R"({"gles": 1e400})"};
+    for (const std::string& text : damaged) {
+        WriteUser(text);
+        UserSettings s(Shipped(), User());
+        s.Change([](Settings& v) { v.soundVolume = 0.5f; });
+    }
+    for (int n = 1; n <= 2; ++n) {
+        std::ifstream aside(User().string() + ".broken-" + std::to_string(n));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged[n - 1]);
+    }
+    EXPECT_TRUE(Logged("Settings: the refused file is kept as " + User().string() + ".broken-2"));
     EXPECT_FLOAT_EQ(UserSettings(Shipped(), User()).get().soundVolume, 0.5f);
+}
+
+TEST_F(SettingsFileTest, RefusedFileThatCannotBeSetAsideIsNotOverwritten) {
+    // A name of 255 bytes, the most a file may have: no ".broken-N" can be added.
+    const std::filesystem::path user = dir_ / (std::string(250, 's') + ".json");
+    const std::string players = R"({"vsync": 2})";
+    std::ofstream(user) << players;
+    UserSettings s(Shipped(), user);
+    s.Change([](Settings& v) { v.soundVolume = 0.5f; });
+    EXPECT_FLOAT_EQ(s.get().soundVolume, 0.5f);
+    std::ifstream kept(user);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), players);
+    EXPECT_TRUE(LoggedContaining("cannot be set aside: File name too long"));
 }
 
 TEST_F(SettingsFileTest, PanelShowsAndCyclesTheSettings) {
