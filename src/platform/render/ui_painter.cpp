@@ -326,10 +326,11 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
     // Over its own image (a backdrop's tint), under the panel's widgets drawn next.
     if (auto* card = o.GetComponent<Card>(); card && card->enabled())
         PaintCardBehind(o, *card, layout, a, (1 - appear) * skin::kPanelSlide * s);
-    if (button && events.focus.focused() == &o) {
-        // The keyboard's and gamepad's focus: a bright ring just outside.
+    if (events.focus.focused() == &o) {
+        // The keyboard's and gamepad's focus (a button or a slider): a bright ring just outside.
         const float ring = std::max(2.0f, 3 * s);
-        batch_.Frame({r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring}, ring,
+        const Rect f = o.GetComponent<Slider>() ? Slider::Reach(r) : r;  // round the end knobs
+        batch_.Frame({f.x - ring, f.y - ring, f.w + 2 * ring, f.h + 2 * ring}, ring,
                      Colour({1, 0.85f, 0.25f}, a));
     }
     if (button && !LabelInside(o) && !picture)

@@ -49,6 +49,13 @@ void Slider::Released() {
     for (const Binding& b : bindings) b.Invoke();
 }
 
+void Slider::Step(int direction) {
+    float step = (maxValue - minValue) / 10;
+    if (wholeNumbers)
+        step = step < 0 ? std::min(-1.0f, std::round(step)) : std::max(1.0f, std::round(step));
+    SetValue(value + float(direction) * step);
+}
+
 void Slider::OnEnable() { value = Constrain(value); }
 
 }  // namespace hs

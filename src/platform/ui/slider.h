@@ -27,6 +27,9 @@ public:
     void SetValue(float v);
     // The pointer let go: runs onRelease. Called by the event system.
     void Released();
+    // One arrow key's step towards maxValue (direction 1) or minValue (-1):
+    // a tenth of the range, at least one for whole numbers.
+    void Step(int direction);
 
     // The knob: a disc 0.9 of the track's height across, centred on the
     // value, so at either end half of it lies beyond the track.

@@ -7,24 +7,34 @@
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/panel_group.h"
 #include "platform/ui/pointer_target.h"
+#include "platform/ui/slider.h"
 
 namespace hs {
 
 namespace {
 
+// A widget that takes focus: a button, or a slider that the arrows move.
 struct Target {
     Button* button;
+    Slider* slider;
     Rect rect;
+    Object& object() const { return button ? button->object() : slider->object(); }
 };
 
-// The buttons a press could reach, in drawing order (back to front).
+// The buttons and sliders a press could reach, in drawing order (back to front).
 std::vector<Target> Reachable(const UiLayout& layout) {
     std::vector<Target> out;
     for (const UiNode& n : layout.nodes()) {
+        const Component* reached = EventSystem::HandlerAt(layout, n.rect.Centre());
         auto* b = n.object->GetComponent<Button>();
-        if (b && b->CanBePressed() && EventSystem::HandlerAt(layout, n.rect.Centre()) == b)
-            out.push_back({b, n.rect});
+        auto* slider = n.object->GetComponent<Slider>();
+        if (b && b->CanBePressed() && reached == b)
+            out.push_back({b, nullptr, n.rect});
+        else if (slider && slider->isActiveAndEnabled() && reached == slider &&
+                 PanelGroup::AcceptsInput(slider->object()))
+            out.push_back({nullptr, slider, n.rect});
     }
     return out;
 }
@@ -55,8 +65,9 @@ const Target* Nearest(const std::vector<Target>& targets, const Rect& from, Vec2
 // Where the focus starts: the top-most button marked to take it first, else
 // the one nearest the middle of the screen.
 const Target* FirstFocus(const std::vector<Target>& targets, const UiLayout& layout) {
-    const auto marked = std::ranges::find_if(targets.rbegin(), targets.rend(),
-                                             [](const Target& t) { return t.button->focusFirst; });
+    const auto marked = std::ranges::find_if(targets.rbegin(), targets.rend(), [](const Target& t) {
+        return t.button && t.button->focusFirst;
+    });
     if (marked != targets.rend()) return &*marked;
     const Vec2 middle{layout.width() / 2, layout.height() / 2};
     const Target* best = nullptr;
@@ -86,11 +97,10 @@ void UiFocus::Refresh(const UiLayout& layout, bool gameStopped) {
     }
     const std::vector<Target> targets = Reachable(layout);
     const Object* now = focused_.get();
-    if (now &&
-        std::ranges::any_of(targets, [&](const Target& t) { return &t.button->object() == now; }))
+    if (now && std::ranges::any_of(targets, [&](const Target& t) { return &t.object() == now; }))
         return;
     const Target* best = FirstFocus(targets, layout);
-    focused_ = best ? Ref<Object>(&best->button->object()) : Ref<Object>();
+    focused_ = best ? Ref<Object>(&best->object()) : Ref<Object>();
 }
 
 bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
@@ -98,7 +108,7 @@ bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
     if (nav == Nav::kBack) {
         // The top-most close button, focus or not.
         for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-            if (it->button->back) {
+            if (it->button && it->button->back) {
                 LogLine("Click {}", it->button->object().Path());
                 it->button->Click();
                 return true;
@@ -108,14 +118,20 @@ bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
     if (!Offered(layout, gameStopped)) return false;
     Refresh(layout, gameStopped);
     auto current = std::ranges::find_if(
-        targets, [&](const Target& t) { return &t.button->object() == focused_.get(); });
+        targets, [&](const Target& t) { return &t.object() == focused_.get(); });
     if (current == targets.end()) return false;  // nothing on screen to focus
     auto focus = [&](const Target* t) {
-        if (t) focused_ = Ref<Object>(&t->button->object());
+        if (t) focused_ = Ref<Object>(&t->object());
         return true;
     };
+    // A focused slider takes the left and right arrows as steps of its value.
+    if (current->slider && (nav == Nav::kLeft || nav == Nav::kRight)) {
+        current->slider->Step(nav == Nav::kRight ? 1 : -1);
+        return true;
+    }
     switch (nav) {
         case Nav::kPress:
+            if (!current->button) return false;  // Return means nothing to a slider
             LogLine("Click {}", current->button->object().Path());
             current->button->Click();
             return true;
@@ -124,7 +140,7 @@ bool UiFocus::Handle(Nav nav, const UiLayout& layout, bool gameStopped) {
             std::vector<Target> order = targets;
             std::ranges::stable_sort(order, ReadsBefore);
             auto at = std::ranges::find_if(
-                order, [&](const Target& t) { return t.button == current->button; });
+                order, [&](const Target& t) { return &t.object() == &current->object(); });
             const auto n = std::ptrdiff_t(order.size());
             const std::ptrdiff_t i = ((at - order.begin()) + (nav == Nav::kNext ? 1 : n - 1)) % n;
             return focus(&order[size_t(i)]);

@@ -1,9 +1,10 @@
 #pragma once
-// Keyboard and gamepad focus for the on-screen buttons. The buttons that take
-// focus are those a press at their middle would reach (not covered, not
-// refused). Focus moves with the arrow keys, the d-pad and Tab; Return, Space
-// and the gamepad's A press the focused button; the back key presses the
-// top-most reachable button marked `back` (a pop-up's close button).
+// Keyboard and gamepad focus for the on-screen buttons and sliders. Those that
+// take focus are the ones a press at their middle would reach (not covered,
+// not refused). Focus moves with the arrow keys, the d-pad and Tab; on a
+// slider left and right move its value instead. Return, Space and the
+// gamepad's A press the focused button; the back key presses the top-most
+// reachable button marked `back` (a pop-up's close button).
 //
 // Focus is offered only while the keys are free for it: when a panel stops
 // the game (game speed 0) or when no touch control is on screen (a menu).

@@ -8,6 +8,7 @@
 #include "platform/input/touch_controls.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_focus.h"
 
 namespace hs::testing {
@@ -118,6 +119,47 @@ TEST_F(UiFocusTest, ALostFocusMovesOnAndPlayKeepsTheKeys) {
     EXPECT_EQ(Clicks(middle), 1);
     EXPECT_TRUE(Go(Nav::kBack));  // a pop-up's close button answers the back key in play too
     EXPECT_EQ(Clicks(close), 1);
+}
+
+TEST_F(UiFocusTest, ASliderTakesFocusAndTheSideArrowsMoveIt) {
+    // A volume slider above the row, and a whole-number one of a narrow range.
+    Object* volume = world().CreateObject("Volume", canvas);
+    auto* r = volume->AddComponent<UiRect>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+    r->position = {490, 500};
+    r->size = {300, 36};
+    auto* slider = volume->AddComponent<Slider>();
+    slider->value = 0.5f;
+
+    EXPECT_TRUE(Go(Nav::kUp));
+    EXPECT_EQ(focus.focused(), volume);
+    struct Step {
+        Nav nav;
+        float value;
+    } steps[] = {{Nav::kRight, 0.6f}, {Nav::kLeft, 0.5f}, {Nav::kLeft, 0.4f}};
+    for (const Step& s : steps) {
+        EXPECT_TRUE(Go(s.nav));
+        EXPECT_EQ(focus.focused(), volume);
+        EXPECT_NEAR(slider->value, s.value, 1e-5f);
+    }
+    EXPECT_FALSE(Go(Nav::kPress));  // Return presses nothing on a slider
+    EXPECT_EQ(Clicks(middle), 0);
+
+    slider->wholeNumbers = true;
+    slider->minValue = 0;
+    slider->maxValue = 3;
+    slider->value = 1;
+    EXPECT_TRUE(Go(Nav::kRight));
+    EXPECT_EQ(slider->value, 2);  // a tenth of the range rounds up to one
+    EXPECT_TRUE(Go(Nav::kRight));
+    EXPECT_TRUE(Go(Nav::kRight));
+    EXPECT_EQ(slider->value, 3);  // held at its end
+
+    EXPECT_TRUE(Go(Nav::kDown));  // up and down leave it
+    EXPECT_EQ(focus.focused(), middle);
+    slider->SetEnabled(false);
+    EXPECT_TRUE(Go(Nav::kUp));  // a disabled slider is passed by
+    EXPECT_EQ(focus.focused(), middle);
 }
 
 }  // namespace hs::testing
