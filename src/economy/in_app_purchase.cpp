@@ -22,6 +22,7 @@ HS_REGISTER(InAppPurchase, hs::Component) {
     c.field("selectButtons", &InAppPurchase::selectButtons);
     c.field("moneyManagement", &InAppPurchase::moneyManagement);
     c.field("levelName", &InAppPurchase::levelName);
+    c.op("OpenMenu", &InAppPurchase::OpenMenu);
     c.op("NextCar", &InAppPurchase::NextCar);
     c.op("PrevCar", &InAppPurchase::PrevCar);
     c.op("SelectCar", &InAppPurchase::SelectCar);
@@ -62,8 +63,10 @@ void InAppPurchase::Start() {
 }
 
 void InAppPurchase::Update() {
-    if (engine().input().GetKey(backKey_)) engine().LoadScene("MainMenu");
+    if (engine().input().GetKey(backKey_)) OpenMenu();
 }
+
+void InAppPurchase::OpenMenu() { engine().LoadScene("MainMenu"); }
 
 void InAppPurchase::ShowCar() {
     hs::Object* copy = engine().Instantiate(*vehicles.at(size_t(ID)));

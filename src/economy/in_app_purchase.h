@@ -46,6 +46,8 @@ public:
     // While the back key is held: back to the main menu.
     void Update() override;
 
+    // Back to the main menu: the on-screen Back button, and the back key.
+    void OpenMenu();
     void NextCar();
     void PrevCar();
     void SelectCar();
