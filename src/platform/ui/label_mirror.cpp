@@ -5,13 +5,18 @@
 
 namespace hs {
 
-HS_REGISTER(LabelMirror, Component) { c.field("source", &LabelMirror::source); }
+HS_REGISTER(LabelMirror, Component) {
+    c.field("source", &LabelMirror::source);
+    c.field("untilShown", &LabelMirror::untilShown);
+}
 
 void LabelMirror::LateUpdate() {
     const Label* from = source.get();
     if (!from) return;
     Label& to = Require<Label>(object());
-    if (to.text != from->text) to.text = from->text;
+    const bool standIn = untilShown && from->object().activeInHierarchy();
+    const std::string& text = standIn ? std::string() : from->text;
+    if (to.text != text) to.text = text;
 }
 
 }  // namespace hs

@@ -175,6 +175,28 @@ TEST_F(UiTest, AMirrorShowsItsSourcesText) {
     EXPECT_EQ(shown->text, "03:19");  // a source gone leaves the last text
 }
 
+// A stand-in holds the text only while its late-shown source is hidden.
+TEST_F(UiTest, AStandInMirrorHoldsTheTextUntilItsSourceShows) {
+    Object* late = world().CreateObject("Description");
+    auto* description = late->AddComponent<Label>();
+    late->SetActive(false);
+    Object* copy = world().CreateObject("Preview");
+    auto* shown = copy->AddComponent<Label>();
+    auto* mirror = copy->AddComponent<LabelMirror>();
+    mirror->source = Ref<Label>(description);
+    mirror->untilShown = true;
+    description->text = "Market trip";
+    Frames(1);
+    EXPECT_EQ(shown->text, "Market trip");
+    late->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(shown->text, "");  // the source shows it now: never twice
+    late->SetActive(false);
+    description->text = "Pizza night";
+    Frames(1);
+    EXPECT_EQ(shown->text, "Pizza night");
+}
+
 TEST_F(UiTest, SliderClampsAndRounds) {
     struct Case {
         float min, max;
