@@ -12,6 +12,7 @@
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_layout.h"
 
 namespace hs::scenario {
 
@@ -21,11 +22,10 @@ struct PropertyName {
     const char* name;
     Property property;
 };
-constexpr PropertyName kProperties[] = {{"active", Property::kActive},
-                                        {"activeInHierarchy", Property::kActiveInHierarchy},
-                                        {"enabled", Property::kEnabled},
-                                        {"position", Property::kPosition},
-                                        {"rotation", Property::kRotation}};
+constexpr PropertyName kProperties[] = {
+    {"active", Property::kActive},     {"activeInHierarchy", Property::kActiveInHierarchy},
+    {"shown", Property::kShown},       {"enabled", Property::kEnabled},
+    {"position", Property::kPosition}, {"rotation", Property::kRotation}};
 
 // Names that stand for a field of a UI component on the same object; read
 // through the registry so that scripts do not depend on those classes' members.
@@ -246,6 +246,11 @@ Value Read(const Place& p) {
             return o->activeSelf();
         case Property::kActiveInHierarchy:
             return o->activeInHierarchy();
+        case Property::kShown: {
+            UiLayout layout;
+            layout.Build(o->world(), UiLayout::kReferenceWidth, UiLayout::kReferenceHeight);
+            return layout.Find(o) != nullptr;
+        }
         case Property::kEnabled:
             return c->enabled();
         case Property::kPosition:
@@ -274,6 +279,8 @@ void Write(const Place& p, const Value& value) {
             return o->SetActive(Convert<bool>(value, p));
         case Property::kActiveInHierarchy:
             throw Failure(p.text + " follows the parents and cannot be set; set active");
+        case Property::kShown:
+            throw Failure(p.text + " follows the interface's layout and cannot be set");
         case Property::kEnabled:
             return c->SetEnabled(Convert<bool>(value, p));
         case Property::kPosition:

@@ -27,7 +27,7 @@ struct Target {
 };
 
 // What the engine keeps for every object rather than in a registered field.
-enum class Property { kNone, kActive, kActiveInHierarchy, kEnabled, kPosition, kRotation };
+enum class Property { kNone, kActive, kActiveInHierarchy, kShown, kEnabled, kPosition, kRotation };
 
 // The end of a reference: a registered field of a component, or a
 // class-wide value (and steps into its value), a property of an object or

@@ -1,15 +1,16 @@
 #include "platform/ui/hidden_under.h"
 
+#include <algorithm>
+
 #include "platform/core/registry.h"
-#include "platform/ui/canvas.h"
 
 namespace hs {
 
-HS_REGISTER(HiddenUnder, Component) { c.field("cover", &HiddenUnder::cover); }
+HS_REGISTER(HiddenUnder, Component) { c.field("covers", &HiddenUnder::covers); }
 
-void HiddenUnder::LateUpdate() {
-    if (auto* canvas = object().GetComponent<Canvas>())
-        canvas->SetEnabled(!(cover && cover->activeInHierarchy()));
+bool HiddenUnder::Covered() const {
+    return std::ranges::any_of(
+        covers, [](const Ref<Object>& cover) { return cover && cover->activeInHierarchy(); });
 }
 
 }  // namespace hs

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/hidden_under.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel_group.h"
@@ -95,6 +96,7 @@ void UiLayout::Place(Object& o, const Rect& rect, float alpha, bool raycast, int
                      bool guessed) {
     // A switched-off canvas hides its widgets, nested or not.
     if (auto* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
+    if (auto* h = o.GetComponent<HiddenUnder>(); h && h->enabled() && h->Covered()) return;
     if (auto* group = o.GetComponent<PanelGroup>(); group && group->enabled()) {
         alpha *= group->alpha;
         raycast = raycast && group->blocksRaycasts;
