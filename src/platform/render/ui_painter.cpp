@@ -297,7 +297,13 @@ void UiPainter::PaintNode(const UiNode& node, const UiLayout& layout, const Even
         }
         batch_.Quad({place.x, place.y, place.w * fill, place.h}, tex, false, Colour(tint, a), u0,
                     v0, u1, v1);
-        if (!picture->label.empty()) {
+        if (!picture->label.empty() && picture->source == Picture::Source::Png) {
+            // A captioned picture file (a banner): light type on a dark band across its foot.
+            const Rect band{place.x, place.y, place.w, place.h * skin::kCaptionBand};
+            batch_.Fill(band, Colour(skin::kShadow, a * skin::kPillAlpha));
+            Text(picture->label, band, std::min(band.h * 0.6f, skin::kCaptionSize * s),
+                 Colour(Vec3(1), a), layout.measure());
+        } else if (!picture->label.empty()) {
             Vec3 c = picture->color * image->color;
             Vec3 ink = Luminance(c) > 0.55f ? skin::kInk : Vec3(1);
             Text(picture->label, r, std::min(r.h * 0.3f, 28 * s), Colour(ink, a), layout.measure());

@@ -36,8 +36,9 @@ std::unique_ptr<Picture> LoadPng(const std::filesystem::path& file, std::string&
     return picture;
 }
 
-// Fills `out` from a parsed descriptor; returns the reason it is refused, or "".
-std::string ReadDescriptor(const nlohmann::json& j, Picture& out) {
+// Fills `out` from a parsed descriptor, and `image` with the file name its
+// "image" key gives; returns the reason it is refused, or "".
+std::string ReadDescriptor(const nlohmann::json& j, Picture& out, std::string& image) {
     if (!j.is_object()) return "a picture descriptor must be an object";
     for (auto& [key, value] : j.items()) {
         if (key == "color") {
@@ -61,6 +62,12 @@ std::string ReadDescriptor(const nlohmann::json& j, Picture& out) {
         } else if (key == "label") {
             if (!value.is_string()) return "\"label\" must be a text";
             out.label = value.get<std::string>();
+        } else if (key == "image") {
+            // A PNG beside the descriptor, by its bare file name.
+            image = value.is_string() ? value.get<std::string>() : "";
+            if (!EndsWith(image, ".png") || image.front() == '.' ||
+                image.find_first_of("/\\") != std::string::npos)
+                return "\"image\" must be the file name of a .png beside the descriptor";
         } else if (key == "icon") {
             if (!value.is_string() || !skin::Icon(value.get<std::string>()))
                 return "\"icon\" must name one of the skin's icons";
@@ -76,9 +83,20 @@ std::unique_ptr<Picture> LoadDescriptor(const std::filesystem::path& file, std::
     auto j = ReadJsonFile(file, error);
     if (!j) return nullptr;
     auto picture = std::make_unique<Picture>();
-    if (auto reason = ReadDescriptor(*j, *picture); !reason.empty()) {
+    std::string image;
+    if (auto reason = ReadDescriptor(*j, *picture, image); !reason.empty()) {
         error = file.string() + ": " + reason;
         return nullptr;
+    }
+    if (!image.empty()) {
+        // A picture file with the descriptor's label over it.
+        const std::filesystem::path png = file.parent_path() / image;
+        if (!LoadPng(png, error)) {
+            error = file.string() + ": " + error;
+            return nullptr;
+        }
+        picture->source = Picture::Source::Png;
+        picture->file = png;
     }
     return picture;
 }
@@ -94,7 +112,7 @@ std::unique_ptr<Picture> Picture::Load(const std::filesystem::path& file, std::s
         picture = LoadDescriptor(file, error);
     else
         error = file.string() + ": a picture is a .png file or a .picture.json descriptor";
-    if (picture) picture->file = file;
+    if (picture && picture->file.empty()) picture->file = file;
     return picture;
 }
 

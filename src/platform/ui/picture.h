@@ -2,11 +2,13 @@
 // A picture asset, shown by images. Two kinds of file:
 //   *.png            an image file; only its signature is checked here, the
 //                    renderer decodes it
-//   *.picture.json   a descriptor of our own for flat stand-in pictures:
+//   *.picture.json   a descriptor of our own for flat pictures:
 //                    {"color": [r, g, b], "pattern": "solid" | "checker" | "stripes",
-//                     "label": "text", "icon": "name"}; every key is optional (white,
-//                    solid, no label); an icon (platform/ui/skin.h) is drawn in the
-//                    colour instead of a flat picture
+//                     "label": "text", "icon": "name", "image": "file.png"}; every
+//                    key is optional (white, solid, no label); an icon
+//                    (platform/ui/skin.h) is drawn in the colour instead of a flat
+//                    picture; an image (a PNG beside the descriptor) makes it that
+//                    picture file with the label as its caption
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,7 +26,7 @@ struct Picture : Asset {
     enum class Pattern { Solid, Checker, Stripes };
 
     Source source = Source::Descriptor;
-    std::filesystem::path file;  // where it was read from, for the renderer
+    std::filesystem::path file;  // the PNG the renderer decodes, or the descriptor
     // Descriptor pictures only:
     Vec3 color{1, 1, 1};
     Pattern pattern = Pattern::Solid;

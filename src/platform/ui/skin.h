@@ -33,6 +33,7 @@ inline constexpr float kPressDepth = 0.94f;  // a held button shrinks to this
 inline constexpr float kFrame = 6;           // the light frame around a picture that is not a card
 inline constexpr float kPillHeight = 1.9f;   // a prompt's pill, in its text's sizes
 inline constexpr float kPillAlpha = 0.88f;
+inline constexpr float kCaptionBand = 0.4f;  // a captioned picture's band, of its height
 
 // Type, in reference pixels.
 inline constexpr float kCaptionSize = 28;   // buttons without a label of their own

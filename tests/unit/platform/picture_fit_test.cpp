@@ -59,6 +59,13 @@ TEST(PictureFitTest, BlankIsOneColourWithinAFewLevels) {
     EXPECT_TRUE(IsBlank(Pixels{}));
 }
 
+static std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(ScenePicturesTest, EveryPngAScenePartNamesExistsAndIsNotBlank) {
     const std::filesystem::path assets = HEARTHSIDE_ASSETS_DIR;
     const std::regex named("\"(pictures/[^\"]+\\.png)\"");
@@ -66,13 +73,19 @@ TEST(ScenePicturesTest, EveryPngAScenePartNamesExistsAndIsNotBlank) {
     for (const char* folder : {"scenes", "templates"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
             if (entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string s = text.str();
+            const std::string s = ReadText(entry.path());
             for (std::sregex_iterator m(s.begin(), s.end(), named), end; m != end; ++m)
                 pictures.insert((*m)[1]);
         }
+    // And the picture files that descriptors caption (the win panel's banners).
+    const std::regex captioned("\"image\"\\s*:\\s*\"([^\"]+)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "pictures")) {
+        if (!entry.path().string().ends_with(".picture.json")) continue;
+        const std::string s = ReadText(entry.path());
+        for (std::sregex_iterator m(s.begin(), s.end(), captioned), end; m != end; ++m)
+            pictures.insert(
+                (entry.path().parent_path().lexically_relative(assets) / (*m)[1].str()).string());
+    }
     // The level cards, the portraits and the shop's cars at least.
     EXPECT_GE(pictures.size(), 20u + 5u + 3u);
     for (const std::string& picture : pictures) {

@@ -46,6 +46,15 @@ TEST_F(PictureTest, ReadsPngsAndDescriptors) {
         Load("pictures/coin.picture.json", R"({"color": [1, 0.8, 0.2], "icon": "coins"})", error);
     ASSERT_TRUE(coin) << error;
     EXPECT_EQ(coin->icon, "coins");
+
+    // A picture file beside a descriptor, captioned with its label.
+    WriteAsset("pictures/story/garden.png", kPngHead);
+    auto banner = Load("pictures/story/garden.picture.json",
+                       R"({"image": "garden.png", "label": "Garden Days"})", error);
+    ASSERT_TRUE(banner) << error;
+    EXPECT_EQ(banner->source, Picture::Source::Png);
+    EXPECT_EQ(banner->file, dir_ / "assets" / "pictures/story/garden.png");
+    EXPECT_EQ(banner->label, "Garden Days");
 }
 
 TEST_F(PictureTest, RefusesBadFilesWithAReason) {
@@ -69,6 +78,10 @@ TEST_F(PictureTest, RefusesBadFilesWithAReason) {
          "\"icon\" must name one of the skin's icons"},
         {"bad/typo.picture.json", R"({"colour": [1, 1, 1]})", "unknown key \"colour\""},
         {"bad/picture.jpg", "\xff\xd8\xff", "a .png file or a .picture.json"},
+        {"bad/missing.picture.json", R"({"image": "missing.png"})", "cannot read"},
+        {"bad/away.picture.json", R"({"image": "../levels/level00.png"})", "beside the descriptor"},
+        {"bad/kind.picture.json", R"({"image": "photo.jpg"})", "beside the descriptor"},
+        {"bad/hidden.picture.json", R"({"image": ".png"})", "beside the descriptor"},
     };
     for (const Case& k : cases) {
         std::string error;
