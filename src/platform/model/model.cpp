@@ -200,6 +200,7 @@ struct Reader {
             mat.name = m.name;
             const auto& f = m.pbrMetallicRoughness.baseColorFactor;
             if (f.size() == 4) mat.baseColour = glm::vec4(f[0], f[1], f[2], f[3]);
+            mat.blend = m.alphaMode == "BLEND";
             int tex = m.pbrMetallicRoughness.baseColorTexture.index;
             if (tex >= 0) {
                 if (tex >= int(g.textures.size()) || g.textures[size_t(tex)].source < 0 ||

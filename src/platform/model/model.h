@@ -47,7 +47,8 @@ struct ModelMeshData {
 struct ModelMaterial {
     std::string name;
     glm::vec4 baseColour{1};
-    int image = -1;  // index into Model::images, -1 when untextured
+    int image = -1;      // index into Model::images, -1 when untextured
+    bool blend = false;  // see-through (glass): drawn after the opaque parts, at baseColour's alpha
 };
 
 struct ModelNode {

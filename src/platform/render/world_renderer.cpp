@@ -82,6 +82,7 @@ WorldRenderer::LitUniforms WorldRenderer::LitUniforms::Of(const gl::Shader& s) {
     s.Use();
     glUniform1i(s.Uniform("uTexture"), 0);
     glUniform1i(s.Uniform("uShadowMap"), 1);
+    glUniform1f(s.Uniform("uOpacity"), 1);
     return u;
 }
 
@@ -218,6 +219,7 @@ void WorldRenderer::Draw(const View& v, const Lighting& l) {
     DrawSelected(true);
     DrawModels(v, l, palette, Frustum(viewProj), reach, cascades);
     if (v.sky) sky_.Draw(v, palette, frameTime_);
+    DrawModelGlass(v, l, palette, cascades);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }

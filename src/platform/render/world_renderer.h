@@ -88,8 +88,9 @@ private:
 
     // The model pass (world_renderer_models.cpp): the model meshes of the
     // frame in modelList_, drawn lit or as shadow casters into a cascade.
+    // See-through parts (glass) are left out of both and drawn last, blended.
     struct ModelUniforms {
-        GLint colour, painted, skinned, joints;
+        GLint colour, painted, skinned, joints, opacity;
         bool textured;
     };
     // What a model batch needs beyond its instances: its model and mesh,
@@ -118,7 +119,13 @@ private:
     void DrawModels(const View& view, const Lighting& lighting, const Palette& palette,
                     const Frustum& frustum, const Reach& reach, int cascades);
     void DrawModelCasters(const glm::mat4& viewProj, const Reach& reach);
-    void DrawModelBatches(const ModelUniforms& u);
+    // The see-through parts of the camera's selection, over everything else.
+    void DrawModelGlass(const View& view, const Lighting& lighting, const Palette& palette,
+                        int cascades);
+    // The selected batches' opaque parts, or with `glass` only their see-through ones.
+    void DrawModelBatches(const ModelUniforms& u, bool glass);
+    static bool IsGlass(const ModelItem& item, int material);
+    void UploadModelSelection();
 
     Quality quality_ = Quality::Medium;
     gl::Shader lit_, depth_;

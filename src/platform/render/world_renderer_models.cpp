@@ -6,7 +6,10 @@
 // part takes its material's colour, picture and the vertex colours (or the
 // paint on its paint slot) and goes through the same lit fragment shader as
 // the primitives, so models and primitives share the linear colour, tone
-// curve, ambient and haze. Models cast the sun's shadows too.
+// curve, ambient and haze. Models cast the sun's shadows too. Glass (a
+// material blended in the file) is drawn last, see-through, and casts none.
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/object.h"
@@ -32,10 +35,10 @@ bool WorldRenderer::InitModels(std::string& error) {
     if (!model_.Build(shaders::kModelVertex, shaders::kLitFragment, error)) return false;
     modelLight_ = LitUniforms::Of(model_);
     m_ = {model_.Uniform("uColour"), model_.Uniform("uPainted"), model_.Uniform("uSkinned"),
-          model_.Uniform("uJoints"), true};
+          model_.Uniform("uJoints"), model_.Uniform("uOpacity"), true};
     if (!modelDepth_.Build(shaders::kModelDepthVertex, shaders::kDepthFragment, error))
         return false;
-    md_ = {-1, -1, modelDepth_.Uniform("uSkinned"), modelDepth_.Uniform("uJoints"), false};
+    md_ = {-1, -1, modelDepth_.Uniform("uSkinned"), modelDepth_.Uniform("uJoints"), -1, false};
     modelDepthViewProj_ = modelDepth_.Uniform("uViewProj");
     return true;
 }
@@ -100,11 +103,20 @@ void WorldRenderer::PoseOnce(ModelItem& item) {
     poses_.insert(poses_.end(), jointMatrices_.begin(), jointMatrices_.end());
 }
 
-void WorldRenderer::DrawModelBatches(const ModelUniforms& u) {
-    modelInstances_.Upload(modelList_.instances().data(),
-                           modelList_.instances().size() * sizeof(InstanceData));
+bool WorldRenderer::IsGlass(const ModelItem& item, int material) {
+    return material >= 0 && item.model->materials[size_t(material)].blend;
+}
+
+void WorldRenderer::DrawModelBatches(const ModelUniforms& u, bool glass) {
     for (const Batch& b : modelList_.batches()) {
         ModelItem& item = modelItems_[b.tag];
+        const gl::ModelGeometry& geometry = models_.For(*item.model);
+        const size_t meshIndex = size_t(item.mesh - item.model->meshes.data());
+        const gl::ModelGeometry::Part* first = geometry.begin(meshIndex);
+        const gl::ModelGeometry::Part* last = geometry.end(meshIndex);
+        if (std::none_of(first, last,
+                         [&](const auto& p) { return IsGlass(item, p.material) == glass; }))
+            continue;
         bool skinned = false;
         if (item.skinnedMesh || item.figure) {
             PoseOnce(item);
@@ -114,11 +126,9 @@ void WorldRenderer::DrawModelBatches(const ModelUniforms& u) {
                                    glm::value_ptr(poses_[size_t(item.pose)]));
         }
         glUniform1i(u.skinned, skinned ? 1 : 0);
-        const gl::ModelGeometry& geometry = models_.For(*item.model);
         geometry.Bind(modelInstances_, b.first);
-        const size_t meshIndex = size_t(item.mesh - item.model->meshes.data());
-        for (const gl::ModelGeometry::Part* p = geometry.begin(meshIndex);
-             p != geometry.end(meshIndex); ++p) {
+        for (const gl::ModelGeometry::Part* p = first; p != last; ++p) {
+            if (IsGlass(item, p->material) != glass) continue;
             if (u.textured) {
                 const int k = p->material;
                 const ModelMaterial* mat = k >= 0 ? &item.model->materials[size_t(k)] : nullptr;
@@ -131,6 +141,7 @@ void WorldRenderer::DrawModelBatches(const ModelUniforms& u) {
                 const Vec3 colour = mat ? Vec3(mat->baseColour) : Vec3(1);
                 glUniform3f(u.colour, colour.r, colour.g, colour.b);
                 glUniform1i(u.painted, painted ? 1 : 0);
+                if (glass) glUniform1f(u.opacity, mat->baseColour.a);
                 texture->Bind(0);
             }
             geometry.DrawPart(*p, b.count);
@@ -138,21 +149,44 @@ void WorldRenderer::DrawModelBatches(const ModelUniforms& u) {
     }
 }
 
+void WorldRenderer::UploadModelSelection() {
+    modelInstances_.Upload(modelList_.instances().data(),
+                           modelList_.instances().size() * sizeof(InstanceData));
+}
+
 void WorldRenderer::DrawModels(const View& v, const Lighting& l, const Palette& palette,
                                const Frustum& frustum, const Reach& reach, int cascades) {
     modelList_.Select(frustum, reach);
     if (modelList_.batches().empty()) return;
+    UploadModelSelection();
     model_.Use();
     SetLight(modelLight_, v, l, palette, cascades);
-    DrawModelBatches(m_);
+    DrawModelBatches(m_, /*glass=*/false);
+}
+
+void WorldRenderer::DrawModelGlass(const View& v, const Lighting& l, const Palette& palette,
+                                   int cascades) {
+    if (modelList_.batches().empty()) return;
+    model_.Use();
+    SetLight(modelLight_, v, l, palette, cascades);
+    // Glass tints what is behind it and hides nothing: no depth writes, so
+    // one pane never cuts another out.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    DrawModelBatches(m_, /*glass=*/true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glUniform1f(m_.opacity, 1);
 }
 
 void WorldRenderer::DrawModelCasters(const glm::mat4& viewProj, const Reach& reach) {
     modelList_.Select(Frustum(viewProj), reach, /*castersOnly=*/true);
     if (modelList_.batches().empty()) return;
+    UploadModelSelection();
     modelDepth_.Use();
     glUniformMatrix4fv(modelDepthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    DrawModelBatches(md_);
+    DrawModelBatches(md_, /*glass=*/false);
 }
 
 }  // namespace hs

@@ -160,6 +160,7 @@ uniform vec3 uGroundAmbient;
 uniform vec2 uFog;                         // start and end, metres
 uniform vec3 uEye;
 uniform vec3 uViewForward;
+uniform float uOpacity;                    // below 1 only for see-through model parts
 out vec4 outColour;
 
 // How much sun reaches a point: 1 lit, 0 in shadow; soft at the edges.
@@ -198,7 +199,7 @@ void main() {
     vec3 c = albedo * (ambient + uSunColour * sun);
     float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     c = mix(c, FogColour(toEye / max(dist, 0.001)), f * f * (3.0 - 2.0 * f));
-    outColour = vec4(Display(c), 1.0);
+    outColour = vec4(Display(c), uOpacity);
 }
 )";
 const char* const kLitFragment = kLitFragmentSource.c_str();

@@ -113,13 +113,18 @@ TEST(ModelAssets, CharactersHaveTheirSkinFaceAndEveryClipOfTheirController) {
     }
 }
 
-TEST(ModelAssets, CarsHaveAPaintedBodyAndFourWheels) {
+// The driver sits behind the windows: they must be see-through glass.
+TEST(ModelAssets, CarsHaveAPaintedBodyClearWindowsAndFourWheels) {
     for (const std::string& path : ModelsUnder("models/cars")) {
         const Model* m = LoadModel(path);
         if (!m) continue;
         int body = m->FindNode("Body");
         ASSERT_GE(body, 0) << path << ": no node \"Body\"";
         EXPECT_GE(m->FindMaterial("Paint"), 0) << path << ": no material \"Paint\"";
+        const int glass = m->FindMaterial("clearglass");
+        ASSERT_GE(glass, 0) << path << ": no material \"clearglass\"";
+        EXPECT_TRUE(m->materials[size_t(glass)].blend) << path << ": the windows are opaque";
+        EXPECT_LT(m->materials[size_t(glass)].baseColour.a, 0.6f) << path;
         for (const char* wheel :
              {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"})
             EXPECT_GE(m->FindNode(wheel), 0) << path << ": no node \"" << wheel << "\"";

@@ -47,7 +47,7 @@ def build(name, length, width, body_height, cabin, wheel_radius=0.32, wheelbase=
     if open_top:
         # A roadster's raked windscreen and two seat backs.
         parts.append(s.prism('windscreen', [(c_front, top), (c_front + 0.08, top), (c_front + 0.36, roof),
-                                             (c_front + 0.3, roof)], width * 0.86, axis='X', material='glass'))
+                                             (c_front + 0.3, roof)], width * 0.86, axis='X', material='clearglass'))
         for x in (-1, 1):
             parts.append(s.box('seat', (width * 0.34, 0.16, 0.5), (x * width * 0.22, c_front + 1.0, top + 0.2),
                                'fabricred', bevel=0.05))
@@ -55,7 +55,7 @@ def build(name, length, width, body_height, cabin, wheel_radius=0.32, wheelbase=
     else:
         slope = 0.45 if not bed else 0.18
         outline = [(c_front, top - 0.02), (c_back, top - 0.02), (c_back - 0.12, roof - 0.06), (c_front + slope, roof - 0.06)]
-        parts.append(s.prism('cabin', outline, width * 0.9, axis='X', material='glass'))
+        parts.append(s.prism('cabin', outline, width * 0.9, axis='X', material='clearglass'))
         parts.append(s.box('roof', (width * 0.9, c_back - c_front - slope - 0.12, 0.08),
                            (0, (c_front + slope + c_back - 0.12) / 2, roof - 0.04), 'Paint', bevel=0.035))
         # Pillars between the windows.

@@ -32,6 +32,7 @@ COLOURS = {
     'black': (0.08, 0.08, 0.09),
     'tyre': (0.12, 0.12, 0.13),
     'glass': (0.55, 0.72, 0.82),
+    'clearglass': (0.62, 0.78, 0.88),
     'lamp': (1.00, 0.92, 0.62),
     'rearlamp': (0.90, 0.18, 0.14),
     'red': (0.82, 0.24, 0.22),
@@ -81,6 +82,13 @@ COLOURS = {
     'Shirt': (1.0, 1.0, 1.0),
 }
 
+# See-through materials and how much of their colour covers what is behind
+# them; the game draws them last, blended, so a car's driver shows through.
+OPACITY = {
+    'clearglass': 0.3,
+    'beacon': 0.35,
+}
+
 _cache = {}
 
 
@@ -100,6 +108,9 @@ def material(name):
     bsdf.inputs['Roughness'].default_value = 0.8
     bsdf.inputs['Specular'].default_value = 0.2
     mat.diffuse_color = (r, g, b, 1.0)
+    if name in OPACITY:
+        bsdf.inputs['Alpha'].default_value = OPACITY[name]
+        mat.blend_method = 'BLEND'
     _cache[name] = mat
     return mat
 
