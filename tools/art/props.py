@@ -1,7 +1,10 @@
 """The levels' props: assets/models/props.glb with Tray, Plate, Pizza,
 PizzaDough, PizzaSauce, PizzaPan, PizzaBox, OvenDoor, Toast, FriedEgg,
 JuiceGlass, AlarmClock, PicnicBasket, Ball, Apple, Banana, Grapes, Pear, Tyre,
-Cup (the prize), Medal, SchoolBag, ToyBlocks and Oven (the pizza shop's)."""
+Cup (the prize), Medal, SchoolBag, ToyBlocks, Oven (the pizza shop's),
+PlaceMat, PicnicBlanket, RaceTape, Marker (the gold arrow over a task's
+spot), Spot (a gold ring on the ground to stand on) and Beacon (the glowing
+column over a place to drive to)."""
 import math
 import os
 import sys
@@ -107,6 +110,36 @@ def build_all():
     node('OvenDoor', [s.panel('door', (1.3, 0.05, 0.8), 0.3, (0, 0, 0), 'metaldark'),
                       s.box('handle', (0.5, 0.06, 0.05), (0, -0.06, 0.1), 'wood', bevel=0.015),
                       s.box('vent', (0.3, 0.03, 0.04), (0, -0.03, -0.22), 'black', bevel=0.01)])
+
+    # A table mat, 0.3 x 0.25 m: a red hem round a cream centre.
+    node('PlaceMat', [s.panel('hem', (0.3, 0.008, 0.25), 0.03, (0, 0, 0.004), 'fabricred', rotation=(90, 0, 0)),
+                      s.panel('centre', (0.26, 0.008, 0.21), 0.02, (0, 0, 0.006), 'cream', rotation=(90, 0, 0))])
+    # The picnic blanket, 3 x 3 m: six by six red and white squares, a red hem round them.
+    blanket = [s.box('hem', (3.0, 3.0, 0.01), (0, 0, 0.005), 'red', bevel=0)]
+    for i in range(6):
+        for j in range(6):
+            blanket.append(s.box('square', (0.46, 0.46, 0.006), ((i - 2.5) * 0.46, (j - 2.5) * 0.46, 0.013),
+                                 'red' if (i + j) % 2 else 'white', bevel=0))
+    node('PicnicBlanket', blanket)
+    # The race's start tape, 6.4 m across the track at the origin, red and
+    # white, held 1 m up by a thin post at each end.
+    tape = [s.box('stripe', (0.02, 0.4, 0.08), (0, -3.2 + 0.2 + k * 0.4, 0), 'red' if k % 2 else 'white', bevel=0)
+            for k in range(16)]
+    for y in (-3.25, 3.25):
+        tape.append(s.cylinder('post', 0.025, 1.1, (0, y, -1.0), 'metal', segments=8, bevel=0.008))
+        tape.append(s.cylinder('foot', 0.09, 0.03, (0, y, -1.0), 'metaldark', segments=10, bevel=0.01))
+    node('RaceTape', tape)
+    # The gold arrow over a task's spot, 0.32 m tall about its centre, pointing down at it.
+    node('Marker', [s.lathe('arrow', [(0.0, -0.16), (0.12, -0.02), (0.055, -0.02), (0.055, 0.14), (0.045, 0.16),
+                                      (0.0, 0.16)], material='yellow', segments=16, smooth_angle=30)])
+    # A place to drive to: a see-through glowing column, one metre about its
+    # centre (scenes stretch it), on a gold ring.
+    # A flat spot on the ground to stand on: a gold ring round a pale disc, 1 m across.
+    node('Spot', [s.cylinder('rim', 0.5, 0.025, (0, 0, 0), 'yellow', segments=24, bevel=0.008),
+                  s.cylinder('disc', 0.4, 0.032, (0, 0, 0), 'cream', segments=24, bevel=0.005)])
+    node('Beacon', [s.lathe('glow', [(0.5, -0.5), (0.5, 0.5)], material='beacon', segments=20),
+                    s.lathe('ring', [(0.44, -0.5), (0.54, -0.5), (0.54, -0.48), (0.44, -0.48)], material='yellow',
+                            segments=20)])
 
 
 export.new_scene()

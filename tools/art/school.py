@@ -1,7 +1,8 @@
 """The school's fittings: assets/models/school.glb with Goal (a football
 goal 5 m wide and 2 m high, its net behind, -Z in the game), Blackboard,
 ProjectorScreen, Projector, TeacherDesk and Railing (a 4 m section of the
-school's fence, 1.5 m high, laid in rows along the grounds)."""
+school's fence, 1.5 m high, laid in rows along the grounds) and
+StageCurtain (the test hall's backdrop)."""
 import os
 import sys
 
@@ -83,7 +84,21 @@ def railing(length=4.0, height=1.5):
     return s.group('Railing', [s.join('RailingMesh', parts)])
 
 
+def stage_curtain(width=12.0, height=4.0):
+    """The test hall's stage backdrop, `width` by `height` about its centre:
+    pleated red velvet under a pelmet with a gold edge, its face to +Y."""
+    parts = [s.box('back', (width, 0.04, height), (0, -0.06, 0), 'curtaindark', bevel=0.01)]
+    pleats = int(width / 0.24)
+    for k in range(pleats):
+        x = -width / 2 + (k + 0.5) * width / pleats
+        parts.append(s.cylinder('pleat', 0.13, height - 0.5, (x, 0.0, -height / 2), 'curtain' if k % 2 else 'curtaindark',
+                                segments=8, bevel=0.02))
+    parts.append(s.box('pelmet', (width + 0.1, 0.3, 0.55), (0, 0.05, height / 2 - 0.275), 'curtain', bevel=0.04))
+    parts.append(s.box('trim', (width + 0.12, 0.32, 0.06), (0, 0.05, height / 2 - 0.53), 'yellow', bevel=0.02))
+    return s.group('StageCurtain', [s.join('StageCurtainMesh', parts)])
+
+
 export.new_scene()
-for build in (goal, blackboard, projector_screen, projector, teacher_desk, railing):
+for build in (goal, blackboard, projector_screen, projector, teacher_desk, railing, stage_curtain):
     build()
 export.write('school.glb')
