@@ -58,6 +58,14 @@ def build(name, length, width, body_height, cabin, wheel_radius=0.32, wheelbase=
         parts.append(s.prism('cabin', outline, width * 0.9, axis='X', material='clearglass'))
         parts.append(s.box('roof', (width * 0.9, c_back - c_front - slope - 0.12, 0.08),
                            (0, (c_front + slope + c_back - 0.12) / 2, roof - 0.04), 'Paint', bevel=0.035))
+        # Seen through the glass: two seat backs behind the driver's place, the dash and the wheel.
+        seat_y = min(c_front + 1.25, c_back - 0.2)
+        for x in (-1, 1):
+            parts.append(s.box('seat', (width * 0.34, 0.16, 0.5), (x * width * 0.22, seat_y, top + 0.2),
+                               'fabricred', bevel=0.05))
+        parts.append(s.box('dash', (width * 0.84, 0.3, 0.14), (0, c_front + slope * 0.5 + 0.15, top + 0.04), 'metaldark'))
+        parts.append(s.cylinder('steering', 0.16, 0.03, (width * 0.22, c_front + slope * 0.5 + 0.42, top + 0.22),
+                                'black', segments=14, rotation=(70, 0, 0), bevel=0.01))
         # Pillars between the windows.
         for y in (c_front + slope / 2 + 0.02, (c_front + c_back) / 2 + 0.1, c_back - 0.07):
             for x in (-1, 1):
