@@ -45,9 +45,11 @@ static void Include(Script& script, const std::vector<Token>& tokens, const std:
     for (size_t i = 2; i < tokens.size(); ++i) AddParam(params, ParseParam(tokens[i].raw, true));
     if (depth >= kMaxIncludeDepth) throw ParseError("includes nest too deep");
     std::filesystem::path path = std::filesystem::path(file).parent_path() / tokens[1].text;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path))
-        throw ParseError("cannot read the included script " + path.string());
+    // Only a regular file, checked before opening: a pipe blocks the open and
+    // a device such as /dev/zero would be read forever.
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path)) in.open(path, std::ios::binary);
+    if (!in.is_open()) throw ParseError("cannot read the included script " + path.string());
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::set<std::string> used = ParseInto(script, text, path.string(), params, depth + 1);
     for (const Param& p : params)

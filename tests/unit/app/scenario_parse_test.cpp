@@ -166,6 +166,53 @@ TEST(ScenarioParse, ScriptReportsEveryBadLine) {
     EXPECT_EQ(s.lines[1].source, "wait 1");
 }
 
+// Whole scripts damaged as files get damaged: cut short, joined with binary
+// bytes, saved with other line ends. Each bad line is named with its reason;
+// nothing else about the file goes wrong.
+TEST(ScenarioParse, DamagedScriptsGiveTheirReason) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> errors;
+        size_t lines;  // statements read
+    };
+    const Case cases[] = {
+        {"empty", "", {}, 0},
+        {"Windows line ends", "scene Demo\r\nframes 2\r\n\r\n", {}, 2},
+        {"no line end at the end", "frames 2\nwait 1", {}, 2},
+        {"cut inside a text",
+         "frames 3\nexpect ScenarioProbe.text == \"cut o",
+         {"t.scn:2: unterminated text"},
+         1},
+        {"cut after an escape",
+         "expect ScenarioProbe.text == \"a\\",
+         {"t.scn:1: unterminated text"},
+         0},
+        {"cut inside a parameter", "frames ${n", {"t.scn:1: \"${\" without its closing \"}\""}, 0},
+        {"binary bytes after the script",
+         "frames 1\n\x7f"
+         "ELF\x02\x01\x01",
+         {"t.scn:2: unknown statement \"\x7f"
+          "ELF\x02\x01\x01\""},
+         1},
+        {"a number too large for a double",
+         "wait 1e400\nframes 1e400",
+         {"t.scn:1: expected a number of seconds, got 1e400",
+          "t.scn:2: expected a number of frames (a whole number), got 1e400"},
+         0},
+        {"a number too large for a count",
+         "frames 4294967296",
+         {"t.scn:1: expected a number of frames (a whole number), got 4294967296"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script s = ParseScript(c.text, "t.scn");
+        EXPECT_EQ(s.errors, c.errors);
+        EXPECT_EQ(s.lines.size(), c.lines);
+    }
+}
+
 // Included scripts splice their lines in place, each line keeping its own file
 // and number; a missing file, a bad argument and an include loop are refused.
 class ScenarioInclude : public ::testing::Test {
@@ -207,6 +254,7 @@ TEST_F(ScenarioInclude, RefusesBadIncludes) {
         {"include missing.steps", "one quoted path"},
         {"include \"a\" \"b\"", "expected NAME=VALUE"},
         {"include \"steps\"", "cannot read the included script"},
+        {"include \"/dev/zero\"", "cannot read the included script"},  // read forever
         {"include \"loop.steps\"", "nest too deep"},
     };
     for (auto [line, error] : cases) {
