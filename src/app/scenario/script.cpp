@@ -46,9 +46,11 @@ static void Include(Script& script, const std::vector<Token>& tokens, const std:
     if (depth >= kMaxIncludeDepth) throw ParseError("includes nest too deep");
     std::filesystem::path path = std::filesystem::path(file).parent_path() / tokens[1].text;
     // Only a regular file, checked before opening: a pipe blocks the open and
-    // a device such as /dev/zero would be read forever.
+    // a device such as /dev/zero would be read forever. A name the system
+    // refuses (too long) is a file that cannot be read, not an exception.
+    std::error_code unreadable;
     std::ifstream in;
-    if (std::filesystem::is_regular_file(path)) in.open(path, std::ios::binary);
+    if (std::filesystem::is_regular_file(path, unreadable)) in.open(path, std::ios::binary);
     if (!in.is_open()) throw ParseError("cannot read the included script " + path.string());
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::set<std::string> used = ParseInto(script, text, path.string(), params, depth + 1);

@@ -249,12 +249,14 @@ TEST_F(ScenarioInclude, SplicesLinesWithTheirOwnFileAndNumber) {
 TEST_F(ScenarioInclude, RefusesBadIncludes) {
     Write("loop.steps", "include \"loop.steps\"\n");
     std::string main = (dir_ / "main.scn").string();
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"include \"missing.steps\"", "cannot read the included script"},
         {"include missing.steps", "one quoted path"},
         {"include \"a\" \"b\"", "expected NAME=VALUE"},
         {"include \"steps\"", "cannot read the included script"},
         {"include \"/dev/zero\"", "cannot read the included script"},  // read forever
+        {"include \"" + std::string(5000, 'a') + "\"",
+         "cannot read the included script"},  // too long
         {"include \"loop.steps\"", "nest too deep"},
     };
     for (auto [line, error] : cases) {
