@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every fuzzer of the "sanitize" build (build/sanitize/*_fuzz) from its
-# corpus for SECONDS (default 60). The corpus is copied to a temporary folder
-# first, so new inputs never land in the tree; a crash fails the run and its
-# input is left in build/sanitize/fuzz-crashes/. Build the preset first:
+# Runs every fuzzer of the "sanitize" build (build/sanitize/NAME_fuzz) from its
+# corpus for SECONDS (default 60), with the words of tests/fuzz/NAME.dict. The
+# corpus is copied to a temporary folder first, so new inputs never land in
+# the tree; a crash fails the run and its input is left in
+# build/sanitize/fuzz-crashes/. Build the preset first:
 #   cmake --preset sanitize && cmake --build --preset sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +19,11 @@ for corpus in tests/fuzz/corpus/*/; do
   fuzzer=$build/${name}_fuzz
   [[ -x $fuzzer ]] || { echo "no fuzzer $fuzzer" >&2; exit 2; }
   cp -r "$corpus" "$work/$name"
+  dict=()
+  [[ -f tests/fuzz/$name.dict ]] && dict=(-dict="tests/fuzz/$name.dict")
   echo "== $name: ${seconds} s from $(ls "$corpus" | wc -l) inputs"
   if ! "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 \
-       -print_final_stats=1 -artifact_prefix="$crashes/${name}-" "$work/$name" \
+       -print_final_stats=1 "${dict[@]}" -artifact_prefix="$crashes/${name}-" "$work/$name" \
        >"$work/$name.log" 2>&1; then
     tail -n 60 "$work/$name.log"
     echo "== $name: crashed (input in $crashes)" >&2
