@@ -38,6 +38,24 @@ void DrawList::Add(const void* mesh, const void* look, uint32_t tag, Vec3 centre
     items_.push_back({mesh, look, tag, centre, radius, true, data});
 }
 
+bool DrawList::ShadowReaches(const Item& it, const Reach& reach) {
+    // The sun's ray from the sphere's top goes no lower than the floor.
+    const float fall = std::max(-reach.light.y, 0.01f);
+    const float length =
+        std::clamp((it.centre.y + it.radius - reach.floor) / fall, 0.0f, reach.lightReach);
+    return reach.receivers->TouchesAlong(it.centre, it.radius, reach.light, length);
+}
+
+float DrawList::Floor(const Frustum& frustum) const {
+    float ground = kNoFloor, lowest = kNoFloor;
+    for (const Item& it : items_) {
+        float& floor = it.casts ? lowest : ground;
+        const float bottom = it.casts ? it.centre.y - it.radius : it.centre.y;
+        if (bottom < floor && frustum.Touches(it.centre, it.radius)) floor = bottom;
+    }
+    return ground < kNoFloor ? ground : lowest;
+}
+
 void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOnly) {
     // A batch's rank: the order in which its mesh and look were first seen.
     // Ranks, unlike addresses, give the same order on every run.
@@ -53,6 +71,7 @@ void DrawList::Select(const Frustum& frustum, const Reach& reach, bool castersOn
         const float distance = std::max(0.0f, glm::distance(it.centre, reach.eye) - it.radius);
         if (distance > reach.farthest || it.radius < distance * reach.smallest) continue;
         if (!frustum.Touches(it.centre, it.radius)) continue;
+        if (reach.receivers && !ShadowReaches(it, reach)) continue;
         const auto batch = uint32_t(rank(it.mesh) << 16 | rank(it.look));
         if (it.casts)
             picks_.push_back({0, batch, OrderedBits(distance), i});

@@ -38,10 +38,19 @@ struct Batch {
 // What a pass leaves out: anything beyond `farthest` metres (its near side),
 // and anything nearer that looks smaller than `smallest` (radius over
 // distance), so small props go before large buildings do.
+// A shadow pass also leaves out the casters whose shadow cannot fall into
+// `receivers` (the camera's slice that its map covers): their sphere, moved
+// along the sun's rays (`light`, unit) down to the height `floor`, the
+// lowest thing in the slice, and no farther than `lightReach`, never
+// touches it.
 struct Reach {
     Vec3 eye{0, 0, 0};
     float farthest = 1e9f;
     float smallest = 0;
+    const Frustum* receivers = nullptr;
+    Vec3 light{0, -1, 0};
+    float floor = 0;
+    float lightReach = 0;
 };
 
 class DrawList {
@@ -60,6 +69,12 @@ public:
     // itself) come after the rest, the highest layer first, so the depth
     // test hides the layers under them and whatever stands on them.
     void Select(const Frustum& frustum, const Reach& reach, bool castersOnly = false);
+
+    // The height that the sun's rays into `frustum` need reach no lower
+    // than: its lowest flat layer (the ground), or without one the bottom of
+    // the lowest sphere there; kNoFloor when nothing is there.
+    static constexpr float kNoFloor = 1e9f;
+    float Floor(const Frustum& frustum) const;
 
     const std::vector<InstanceData>& instances() const { return selected_; }
     const std::vector<Batch>& batches() const { return batches_; }
@@ -86,6 +101,8 @@ private:
                                       : second < o.second;
         }
     };
+    static bool ShadowReaches(const Item& it, const Reach& reach);
+
     std::vector<Item> items_;
     std::vector<Pick> picks_;
     std::vector<InstanceData> selected_;

@@ -18,6 +18,12 @@ public:
 
     // False only when the sphere lies wholly outside one plane.
     bool Touches(Vec3 centre, float radius) const;
+    // As Touches for the sphere moved anywhere up to `length` metres along
+    // the unit `dir`: whether a shadow caster's shadow can fall inside.
+    bool TouchesAlong(Vec3 centre, float radius, Vec3 dir, float length) const;
+    // This frustum between the view depths `nearDepth` and `farDepth` from
+    // `eye` along the unit `forward`: a camera's slice of its view.
+    Frustum Between(Vec3 eye, Vec3 forward, float nearDepth, float farDepth) const;
 
 private:
     std::array<glm::vec4, 6> planes_;  // xyz: inward normal (unit), w: offset

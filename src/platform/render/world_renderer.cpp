@@ -166,8 +166,17 @@ int WorldRenderer::DrawShadows(const View& v, const Palette& palette) {
     Reach reach;
     reach.eye = v.eye;
     reach.smallest = 1 / LevelOf(quality_).drawDistance;
+    reach.light = -palette.sunDir;
+    reach.lightReach = kCasterReach;
+    const Frustum view(v.projection * v.view);
+    const Vec3 forward(v.view[0][2], v.view[1][2], v.view[2][2]);
     for (int c = 0; c < q.cascades; ++c) {
         const ShadowCascade& cascade = cascades_[size_t(c)];
+        // Only what shades this cascade's slice of the view goes in its map.
+        const Frustum slice = view.Between(v.eye, forward, cascade.nearDepth, cascade.farDepth);
+        reach.receivers = &slice;
+        reach.floor = list_.Floor(slice);
+        if (reach.floor == DrawList::kNoFloor) reach.floor = modelList_.Floor(slice);
         shadows_.BeginCascade(c);
         glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(cascade.viewProj));
         list_.Select(Frustum(cascade.viewProj), reach, /*castersOnly=*/true);

@@ -45,6 +45,34 @@ TEST(FrustumTest, SpheresInsideTouchingAndOutside) {
     for (const Case& c : cases) EXPECT_EQ(f.Touches(c.centre, c.radius), c.touches) << c.what;
 }
 
+TEST(FrustumTest, SpheresMovedAlongARay) {
+    // The sun's ray here runs towards +x and down at 45 degrees.
+    const Frustum f(CameraViewProj());
+    const Vec3 ray = glm::normalize(Vec3(1, -1, 0));
+    struct Case {
+        const char* what;
+        Vec3 centre;
+        float length;
+        bool touches;
+    } cases[] = {
+        {"left of the view, the ray carrying it in", {-13, 0, 10}, 6, true},
+        {"left of the view, the ray too short", {-13, 0, 10}, 1, false},
+        {"right of the view, the ray carrying it away", {13, 0, 10}, 50, false},
+        {"inside, not moved", {0, 0, 10}, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.TouchesAlong(c.centre, 1, ray, c.length), c.touches) << c.what;
+}
+
+TEST(FrustumTest, SliceBetweenDepths) {
+    const Frustum slice = Frustum(CameraViewProj()).Between(Vec3(0), Vec3(0, 0, 1), 10, 30);
+    EXPECT_FALSE(slice.Touches({0, 0, 5}, 1));
+    EXPECT_TRUE(slice.Touches({0, 0, 20}, 1));
+    EXPECT_TRUE(slice.Touches({0, 0, 30.5f}, 1));
+    EXPECT_FALSE(slice.Touches({0, 0, 40}, 1));
+    EXPECT_FALSE(slice.Touches({-25, 0, 20}, 1));  // the sides still hold
+}
+
 class DrawListTest : public ::testing::Test {
 protected:
     // Meshes and textures are only told apart here; none goes to a GPU.
@@ -53,8 +81,9 @@ protected:
     DrawList list;
     Frustum view{CameraViewProj()};
 
-    void Add(const gl::Mesh& mesh, const gl::Texture& texture, Vec3 at, float radius = 0.5f) {
-        list.Add(mesh, 1, texture, At(at, radius), Vec3(1), 1);
+    void Add(const gl::Mesh& mesh, const gl::Texture& texture, Vec3 at, float radius = 0.5f,
+             bool casts = true) {
+        list.Add(mesh, 1, texture, At(at, radius), Vec3(1), 1, casts);
     }
     // The z of each selected instance, batch by batch.
     std::vector<std::vector<float>> Selected() {
@@ -109,6 +138,35 @@ TEST_F(DrawListTest, InstancesWithTheirOwnSpheresAndTags) {
     EXPECT_EQ(list.batches()[0].tag, 7u);
     EXPECT_EQ(list.batches()[0].count, 2u);
     EXPECT_EQ(list.batches()[1].tag, 8u);
+}
+
+TEST_F(DrawListTest, ShadowCastersOnlyWhereTheirShadowFalls) {
+    // The sun shines towards +x and down at 45 degrees; the view looks along
+    // +z over ground at y = -5. The shadow pass's own box takes everything.
+    const Frustum everything(glm::orthoLH_NO(-500.0f, 500.0f, -500.0f, 500.0f, -500.0f, 500.0f));
+    Add(box, plain, {0, -5, 10}, 0.5f, /*casts=*/false);  // the ground
+    Add(box, plain, {0, 0, 20});                          // in view
+    Add(box, plain, {-33, 3, 30});                        // left of the view: its shadow falls in
+    Add(box, plain, {-70, 3, 40});  // far left: its shadow reaches the ground first
+    Add(box, plain, {60, 3, 50});   // right of the view: its shadow falls away
+    Add(box, plain, {0, 0, -20});   // behind the camera
+    const Frustum slice = view.Between(Vec3(0), Vec3(0, 0, 1), 1, 90);
+    EXPECT_EQ(list.Floor(slice), -5);
+    Reach reach;
+    reach.receivers = &slice;
+    reach.light = glm::normalize(Vec3(1, -1, 0));
+    reach.floor = list.Floor(slice);
+    reach.lightReach = 80;
+    list.Select(everything, reach, /*castersOnly=*/true);
+    EXPECT_EQ(Selected(), (std::vector<std::vector<float>>{{20, 30}}));
+}
+
+TEST_F(DrawListTest, FloorWithoutGround) {
+    const Frustum slice = view.Between(Vec3(0), Vec3(0, 0, 1), 1, 90);
+    EXPECT_EQ(list.Floor(slice), DrawList::kNoFloor);
+    Add(box, plain, {0, -2, 20}, 1);
+    Add(box, plain, {0, -80, -20}, 1);  // lower, but outside the slice
+    EXPECT_EQ(list.Floor(slice), -3);
 }
 
 TEST_F(DrawListTest, EachFrameStartsAfresh) {
