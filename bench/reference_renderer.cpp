@@ -29,14 +29,17 @@ uniform mat4 uModel;
 uniform mat3 uNormal;
 uniform mat4 uViewProj;
 uniform float uTiling;
+uniform vec3 uColour;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vColour;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormal * aNormal;
     vUv = aUv * uTiling;
+    vColour = uColour;
     gl_Position = uViewProj * world;
 }
 )";
@@ -45,8 +48,8 @@ const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vColour;
 uniform sampler2D uTexture;
-uniform vec3 uColour;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
@@ -57,7 +60,7 @@ uniform vec3 uEye;
 out vec4 outColour;
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 albedo = uColour * texture(uTexture, vUv).rgb;
+    vec3 albedo = vColour * texture(uTexture, vUv).rgb;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 light = ambient + uLightColour * max(dot(n, -uLightDir), 0.0);
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -95,14 +98,34 @@ void SetVec3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 
 }  // namespace
 
+ReferenceRenderer::LightUniforms ReferenceRenderer::LightUniforms::Of(const gl::Shader& s) {
+    return {s.Uniform("uViewProj"),      s.Uniform("uLightDir"),
+            s.Uniform("uLightColour"),   s.Uniform("uSkyAmbient"),
+            s.Uniform("uGroundAmbient"), s.Uniform("uFogColour"),
+            s.Uniform("uFog"),           s.Uniform("uEye")};
+}
+
+void ReferenceRenderer::SetLight(const LightUniforms& u, const View& v, const Lighting& l) {
+    glm::mat4 viewProj = v.projection * v.view;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    SetVec3(u.lightDir, glm::normalize(l.direction));
+    SetVec3(u.lightColour, l.color);
+    SetVec3(u.skyAmbient, l.environment.ambient);
+    SetVec3(u.groundAmbient, l.environment.ambient * 0.6f);
+    SetVec3(u.fogColour, l.environment.fogColor);
+    if (v.fog)
+        glUniform2f(u.fog, l.environment.fogStart, l.environment.fogEnd);
+    else
+        glUniform2f(u.fog, 1e9f, 2e9f);
+    SetVec3(u.eye, v.eye);
+}
+
 bool ReferenceRenderer::Init(std::string& error) {
     if (!batch_.Init(error) || !lit_.Build(kLitVertex, kLitFragment, error) ||
-        !sky_.Build(kSkyVertex, kSkyFragment, error))
+        !sky_.Build(kSkyVertex, kSkyFragment, error) || !InitModels(kLitFragment, error))
         return false;
-    u_ = {lit_.Uniform("uModel"),       lit_.Uniform("uNormal"),     lit_.Uniform("uViewProj"),
-          lit_.Uniform("uColour"),      lit_.Uniform("uTiling"),     lit_.Uniform("uLightDir"),
-          lit_.Uniform("uLightColour"), lit_.Uniform("uSkyAmbient"), lit_.Uniform("uGroundAmbient"),
-          lit_.Uniform("uFogColour"),   lit_.Uniform("uFog"),        lit_.Uniform("uEye")};
+    u_ = {lit_.Uniform("uModel"), lit_.Uniform("uNormal"), lit_.Uniform("uColour"),
+          lit_.Uniform("uTiling"), LightUniforms::Of(lit_)};
     s_ = {sky_.Uniform("uInverse"), sky_.Uniform("uEye"), sky_.Uniform("uTop"),
           sky_.Uniform("uHorizon"), sky_.Uniform("uGround")};
     for (int k = 0; k < int(meshes_.size()); ++k) {
@@ -188,18 +211,7 @@ void ReferenceRenderer::DrawWorld(const World& world, const View& v, const Light
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     lit_.Use();
-    glm::mat4 viewProj = v.projection * v.view;
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    SetVec3(u_.lightDir, glm::normalize(l.direction));
-    SetVec3(u_.lightColour, l.color);
-    SetVec3(u_.skyAmbient, l.environment.ambient);
-    SetVec3(u_.groundAmbient, l.environment.ambient * 0.6f);
-    SetVec3(u_.fogColour, l.environment.fogColor);
-    if (v.fog)
-        glUniform2f(u_.fog, l.environment.fogStart, l.environment.fogEnd);
-    else
-        glUniform2f(u_.fog, 1e9f, 2e9f);
-    SetVec3(u_.eye, v.eye);
+    SetLight(u_.light, v, l);
 
     world.ForEachLive<MeshRenderer>([&](MeshRenderer& m) {
         glm::mat4 model = WorldMatrix(m.object()) * glm::translate(glm::mat4(1), m.offset) *
@@ -207,10 +219,13 @@ void ReferenceRenderer::DrawWorld(const World& world, const View& v, const Light
         DrawMesh(m.primitive, model, m.material);
     });
     world.ForEachLive<CharacterFigure>([&](CharacterFigure& f) {
+        if (f.model) return;  // drawn with the models
         glm::mat4 base = WorldMatrix(f.object());
         f.BuildParts(time, parts_);
         for (const FigurePart& p : parts_) DrawMesh(p.shape, base * p.local, p.material);
     });
+    DrawModels(world, v, l, time);
+    glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
 
