@@ -49,9 +49,9 @@ private:
     size_t depth_ = 0;
 };
 
-// The byte of the bracket that opens nesting level `level`, in text the
-// parser has accepted up to there: strings and comments hold no brackets.
-size_t OpeningOfLevel(const std::string& text, size_t level) {
+}  // namespace
+
+size_t NestingPlace(std::string_view text, size_t level) {
     size_t depth = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -60,21 +60,19 @@ size_t OpeningOfLevel(const std::string& text, size_t level) {
                 if (text[i] == '\\') ++i;
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
             i = text.find('\n', i);
-            if (i == std::string::npos) break;
+            if (i == std::string_view::npos) break;
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             i = text.find("*/", i + 2);
-            if (i == std::string::npos) break;
+            if (i == std::string_view::npos) break;
             ++i;
         } else if (c == '[' || c == '{') {
             if (++depth == level) return i;
-        } else if (c == ']' || c == '}') {
+        } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
-    return text.size();
+    return std::string_view::npos;
 }
-
-}  // namespace
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
     return ReadFileBytes(file, out);
@@ -108,9 +106,8 @@ std::optional<nlohmann::json> ParseJsonText(const std::string& text, const std::
         return std::nullopt;
     }
     if (builder.tooDeep) {
-        error =
-            fmt::format("{}: {}: nested deeper than {} levels", what,
-                        LineColumn(text, OpeningOfLevel(text, kMaxJsonDepth + 1)), kMaxJsonDepth);
+        error = fmt::format("{}: {}: nested deeper than {} levels", what,
+                            LineColumn(text, NestingPlace(text, kMaxJsonDepth + 1)), kMaxJsonDepth);
     } else {
         error = what + ": " + LineColumn(text, builder.place) + ": " + builder.reason;
     }

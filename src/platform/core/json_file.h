@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,11 @@ namespace hs {
 // recursion, so a deeper file would overflow the stack. Our deepest file
 // nests 17 levels.
 inline constexpr size_t kMaxJsonDepth = 100;
+
+// The byte at which `text` opens nesting level `level` (a '[' or '{' outside
+// texts and comments), or npos when it never does: a cheap check of JSON that
+// another library reads.
+size_t NestingPlace(std::string_view text, size_t level);
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& out);
 // "line L, column C" of a byte offset in `text`.

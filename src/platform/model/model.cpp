@@ -1,6 +1,7 @@
 #include "platform/model/model.h"
 
 #include "platform/core/asset_reader.h"
+#include "platform/core/json_file.h"
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
@@ -412,6 +413,20 @@ std::unique_ptr<Model> Model::Parse(const std::vector<unsigned char>& bytes, std
     fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
                            void*) { return false; };
     loader.SetFsCallbacks(fs);
+    // The loader walks the file's JSON (its "extras") by recursion: a file
+    // nested too deep is refused before it starts. The JSON is the binary's
+    // first chunk, its length at byte 12.
+    if (bytes.size() >= 20) {
+        uint32_t length = 0;
+        std::memcpy(&length, bytes.data() + 12, sizeof length);
+        const std::string json(reinterpret_cast<const char*>(bytes.data()) + 20,
+                               std::min<size_t>(length, bytes.size() - 20));
+        if (size_t at = NestingPlace(json, kMaxJsonDepth + 1); at != std::string::npos) {
+            error = fmt::format("{}: nested deeper than {} levels", LineColumn(json, at),
+                                kMaxJsonDepth);
+            return nullptr;
+        }
+    }
     if (bytes.size() < 12 ||
         !loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), unsigned(bytes.size()), "")) {
         error = "not a glTF binary file" + (err.empty() ? std::string() : ": " + err);

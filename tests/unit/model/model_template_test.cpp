@@ -97,29 +97,36 @@ std::string Glb(std::string json) {
            "JSON" + json;
 }
 
-// Node trees a scene could not hold are refused before they are walked.
-TEST_F(ModelTemplateTest, NodesTooDeepOrInALoopAreRefused) {
+// Node trees a scene could not hold, and JSON nested deeper than any reader
+// may walk, are refused before they are walked.
+TEST_F(ModelTemplateTest, NodesOrJsonTooDeepAreRefused) {
     std::string chain;
     for (int i = 0; i < 100; ++i)
         chain +=
             (i ? "," : "") + fmt::format(R"({{"name": "n{}"{}}})", i,
                                          i < 99 ? fmt::format(R"(, "children": [{}])", i + 1) : "");
-    const std::string nodes[] = {
-        chain,
-        R"({"name": "a", "children": [1]}, {"name": "b", "children": [0]})",
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string nodes, reason;
+    } cases[] = {
+        {chain, "nodes nested deeper than 64, or in a loop"},
+        {R"({"name": "a", "children": [1]}, {"name": "b", "children": [0]})",
+         "nodes nested deeper than 64, or in a loop"},
+        {R"({"name": "a", "extras": )" + deep + "}",
+         "line 1, column 202: nested deeper than 100 levels"},
     };
-    for (size_t i = 0; i < std::size(nodes); ++i) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string file = fmt::format("models/bad{}.glb", i);
         std::ofstream(dir_ / "assets" / file, std::ios::binary)
             << Glb(R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],)"
                    R"( "nodes": [)" +
-                   nodes[i] + "]}");
+                   cases[i].nodes + "]}");
         WriteAsset("scenes/Bad.json", R"({"objects": [{"template": ")" + file + R"("}]})");
         EXPECT_FALSE(engine().LoadSceneNow("Bad"));
         EXPECT_EQ(Log::Get().Lines().back(),
-                  "Scene \"Bad\" refused: scenes/Bad.json: /objects/0/template: " + file +
-                      ": "
-                      "nodes nested deeper than 64, or in a loop");
+                  "Scene \"Bad\" refused: scenes/Bad.json: "
+                  "/objects/0/template: " +
+                      file + ": " + cases[i].reason);
     }
 }
 
