@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "platform/core/asset_reader.h"
 
 namespace hs {
@@ -10,19 +12,28 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The library's document builder, stopping at kMaxJsonDepth and keeping the
-// place and reason of any refusal instead of throwing: the library reports a
-// number out of range as out_of_range, with no place, where it would throw.
-class Builder : public nlohmann::detail::json_sax_dom_parser<Json> {
-    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
-
+// Builds the document from the library's parsing events, stopping at
+// kMaxJsonDepth, and keeps the place and reason of any refusal: thrown, the
+// library's out_of_range for a number too large would carry no place.
+class Builder {
 public:
-    explicit Builder(Json& root) : Base(root, /*allow_exceptions_=*/false) {}
+    explicit Builder(Json& root) : root_(root) {}
 
-    bool start_object(size_t size) { return Deeper() && Base::start_object(size); }
-    bool end_object() { return --depth_, Base::end_object(); }
-    bool start_array(size_t size) { return Deeper() && Base::start_array(size); }
-    bool end_array() { return --depth_, Base::end_array(); }
+    bool null() { return Add(nullptr); }
+    bool boolean(bool v) { return Add(v); }
+    bool number_integer(Json::number_integer_t v) { return Add(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Add(v); }
+    bool number_float(Json::number_float_t v, const std::string&) { return Add(v); }
+    bool string(std::string& v) { return Add(std::move(v)); }
+    bool binary(Json::binary_t& v) { return Add(std::move(v)); }
+    bool start_object(size_t) { return Open(Json::object()); }
+    bool start_array(size_t) { return Open(Json::array()); }
+    bool key(std::string& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
 
     bool parse_error(size_t position, const std::string& token, const Json::exception& e) {
         // A syntax error knows its byte; a bad number ends at `position`.
@@ -41,12 +52,44 @@ public:
     std::string reason;
 
 private:
-    bool Deeper() {
-        if (++depth_ <= kMaxJsonDepth) return true;
-        tooDeep = true;
-        return false;
+    // Puts `v` where the parser is: the root, the next entry of the open
+    // array, or the open object's last key.
+    Json* Put(Json&& v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        Json& in = *open_.back();
+        if (in.is_array()) {
+            in.push_back(std::move(v));
+            return &in.back();
+        }
+        Json& slot = in[key_];
+        slot = std::move(v);
+        return &slot;
     }
-    size_t depth_ = 0;
+    bool Add(Json v) {
+        Put(std::move(v));
+        return true;
+    }
+    // Only the last entry of each open container is ever open, so the
+    // pointers stay valid while entries are added.
+    bool Open(Json container) {
+        if (open_.size() >= kMaxJsonDepth) {
+            tooDeep = true;
+            return false;
+        }
+        open_.push_back(Put(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Json*> open_;
+    std::string key_;
 };
 
 }  // namespace
