@@ -27,8 +27,8 @@ def pond(width=16.0, depth=12.0):
     """The park's pond, `width` x `depth` of water standing on z = 0 in a
     kerb of rounded stones, with lily pads and a few reeds at its edge."""
     rnd = random.Random(8)
-    parts = [s.panel('water', (width - 0.2, 0.24, depth - 0.2), 2.2, (0, 0, 0.12), 'water', rotation=(90, 0, 0)),
-             s.sweep('kerb', rounded_rectangle(width + 0.3, depth + 0.3, 2.4, 0.2), s.circle_section(0.26, 8), 'stone',
+    parts = [s.panel('water', (width - 0.2, 0.24, depth - 0.2), 2.2, (0, 0, 0.12), 'pond', rotation=(90, 0, 0)),
+             s.sweep('kerb', rounded_rectangle(width + 0.3, depth + 0.3, 2.4, 0.2), s.circle_section(0.26, 8), 'pondstone',
                      closed=True)]
     for k in range(7):
         a = rnd.uniform(0, 2 * math.pi)

@@ -2,7 +2,7 @@
 PizzaDough, PizzaSauce, PizzaPan, PizzaBox, OvenDoor, Toast, FriedEgg,
 JuiceGlass, AlarmClock, PicnicBasket, Ball, Apple, Banana, Grapes, Pear, Tyre,
 Cup (the prize), Medal, SchoolBag, ToyBlocks, Oven (the pizza shop's),
-PlaceMat, PicnicBlanket, RaceTape, Marker (the gold arrow over a task's
+PlaceMat, PicnicBlanket, RaceTape, Hurdle, Marker (the gold arrow over a task's
 spot), Spot (a gold ring on the ground to stand on) and Beacon (the glowing
 column over a place to drive to)."""
 import math
@@ -115,11 +115,11 @@ def build_all():
     node('PlaceMat', [s.panel('hem', (0.3, 0.008, 0.25), 0.03, (0, 0, 0.004), 'fabricred', rotation=(90, 0, 0)),
                       s.panel('centre', (0.26, 0.008, 0.21), 0.02, (0, 0, 0.006), 'cream', rotation=(90, 0, 0))])
     # The picnic blanket, 3 x 3 m: six by six red and white squares, a red hem round them.
-    blanket = [s.box('hem', (3.0, 3.0, 0.01), (0, 0, 0.005), 'red', bevel=0)]
+    blanket = [s.box('hem', (3.0, 3.0, 0.01), (0, 0, 0.005), 'checkred', bevel=0)]
     for i in range(6):
         for j in range(6):
             blanket.append(s.box('square', (0.46, 0.46, 0.006), ((i - 2.5) * 0.46, (j - 2.5) * 0.46, 0.013),
-                                 'red' if (i + j) % 2 else 'white', bevel=0))
+                                 'checkred' if (i + j) % 2 else 'white', bevel=0))
     node('PicnicBlanket', blanket)
     # The race's start tape, 6.4 m across the track at the origin, red and
     # white, held 1 m up by a thin post at each end.
@@ -129,6 +129,14 @@ def build_all():
         tape.append(s.cylinder('post', 0.025, 1.1, (0, y, -1.0), 'metal', segments=8, bevel=0.008))
         tape.append(s.cylinder('foot', 0.09, 0.03, (0, y, -1.0), 'metaldark', segments=10, bevel=0.01))
     node('RaceTape', tape)
+    # A hurdle of the sports day's straight: a red and white bar 6.6 m across
+    # the track, 0.8 m up on three posts with feet.
+    hurdle = [s.box('stripe', (0.08, 0.44, 0.12), (0, -3.3 + 0.22 + k * 0.44, 0.8), 'checkred' if k % 2 else 'white',
+                    bevel=0) for k in range(15)]
+    for y in (-3.1, 0.0, 3.1):
+        hurdle.append(s.box('post', (0.05, 0.05, 0.8), (0, y, 0.4), 'metal', bevel=0.01))
+        hurdle.append(s.box('foot', (0.5, 0.06, 0.04), (0.12, y, 0.02), 'metaldark', bevel=0.01))
+    node('Hurdle', hurdle)
     # The gold arrow over a task's spot, 0.32 m tall about its centre, pointing down at it.
     node('Marker', [s.lathe('arrow', [(0.0, -0.16), (0.12, -0.02), (0.055, -0.02), (0.055, 0.14), (0.045, 0.16),
                                       (0.0, 0.16)], material='yellow', segments=16, smooth_angle=30)])
