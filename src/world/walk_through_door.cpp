@@ -67,7 +67,9 @@ hs::Vec3 WalkThroughDoor::LinedUp(const Object& body, const hs::Quat& way) const
 }
 
 void WalkThroughDoor::OnTriggerEnter(Object& other) {
-    if (other.tag() == tags::kPlayer) {
+    // Only the player on foot walks through: the player's car (tagged Player
+    // too) driven into a doorway has no walking controls to hand over.
+    if (other.tag() == tags::kPlayer && other.GetComponent<BasicBehaviour>()) {
         Player = &other;
         SetVolume(false);
         WalkPace(AnimatorOf(other));
