@@ -8,32 +8,14 @@
 #include <glm/geometric.hpp>
 
 #include "app/scenario/errors.h"
+#include "app/scenario/held_cards.h"
 #include "app/scenario/resolve.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/statement.h"
 #include "platform/core/engine.h"
-#include "platform/packages/ads/ads.h"
-#include "platform/ui/ad_card.h"
 
 namespace hs::scenario {
 namespace {
-
-// The held cards of a run, one set per engine. The ad runtime owns its
-// presenter, so it gets one that hands each ad on to these.
-struct HeldCards {
-    AdCards cards;
-};
-
-class HeldPresenter : public ads::AdPresenter {
-public:
-    explicit HeldPresenter(AdCards& cards) : cards_(cards) {}
-    void Present(const std::string& label, std::function<void()> closed) override {
-        cards_.Present(label, std::move(closed));
-    }
-
-private:
-    AdCards& cards_;
-};
 
 Action ParseFrame(Args& a) {
     double seconds = a.Number("a frame time in seconds");
@@ -46,13 +28,7 @@ Action ParseFrame(Args& a) {
 Action ParseAdCards(Args& a) {
     std::string what = a.Word("hold or close");
     a.End();
-    if (what == "hold")
-        return [](ScriptRun& run) {
-            // The cards are made first, so that they outlive the networks that present on them.
-            AdCards& cards = run.engine().service<HeldCards>().cards;
-            run.engine().service<ads::AdNetworks>().SetPresenter(
-                std::make_unique<HeldPresenter>(cards));
-        };
+    if (what == "hold") return [](ScriptRun& run) { HoldAdCards(run.engine()); };
     if (what == "close")
         return [](ScriptRun& run) {
             AdCards& cards = run.engine().service<HeldCards>().cards;
