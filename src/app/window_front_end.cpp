@@ -188,6 +188,7 @@ bool WindowFrontEnd::Setup() {
 
     engine_->render = [this] {
         auto start = Clock::now();
+        sceneUnseen_ = false;
         layout_.Build(engine_->world(), float(w_), float(h_), o_.interfaceScale);
         renderer_->Render(*engine_, layout_, events_, &cards_);
         renderSeconds_ += Seconds(Clock::now() - start);
@@ -195,6 +196,7 @@ bool WindowFrontEnd::Setup() {
     };
     engine_->onSceneLoaded = [this](const std::string& name) {
         events_.CancelAll();
+        sceneUnseen_ = true;
         LogLine("Scene \"{}\" loaded", name);
         sceneMemory_->SceneLoaded();
     };
@@ -268,7 +270,9 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotWanted_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID ||
+                sceneUnseen_)
+                break;
             if (!cards_.Press(pointer(e.button.x, e.button.y), float(w_), float(h_),
                               layout_.scale()))
                 events_.PointerDown(0, pointer(e.button.x, e.button.y), layout_);
@@ -287,7 +291,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
             int id = int(e.tfinger.fingerId % 1000) + 1;
             Vec2 at{e.tfinger.x * float(w_), (1 - e.tfinger.y) * float(h_)};
             if (e.type == SDL_FINGERDOWN) {
-                if (!cards_.Press(at, float(w_), float(h_), layout_.scale()))
+                if (!sceneUnseen_ && !cards_.Press(at, float(w_), float(h_), layout_.scale()))
                     events_.PointerDown(id, at, layout_);
             } else if (e.type == SDL_FINGERMOTION) {
                 events_.PointerMove(id, at, layout_);
@@ -303,7 +307,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
     // moves or uses the interface's focus is not the game's.
     if (!cards_.showing()) {
         const auto nav = FocusNavOf(e);
-        if (!nav || !events_.focus.Handle(*nav, layout_, engine_->time().timeScale() == 0)) {
+        if (!nav || sceneUnseen_ ||
+            !events_.focus.Handle(*nav, layout_, engine_->time().timeScale() == 0)) {
             keyboard_->Handle(e);
             gamepads_->Handle(e);
         }
@@ -338,7 +343,7 @@ bool WindowFrontEnd::Iterate() {
     layout_.Refresh(engine_->world(), float(w_), float(h_), o_.interfaceScale);
     const bool stopped = engine_->time().timeScale() == 0;
     events_.focus.Refresh(layout_, stopped);
-    if (uiMap_)
+    if (uiMap_ && !sceneUnseen_)
         uiMap_->Update(engine_->sceneName(), frame_, layout_, cards_, events_.focus.focused(),
                        stopped);
     if (screenshotWanted_) {

@@ -82,6 +82,10 @@ private:
     long frames_ = -1;  // to run; -1: until the game quits
     long frame_ = 0;
     bool quit_ = false, screenshotWanted_ = false;
+    // A scene was put in place since the last drawing: the screen still
+    // shows the scene before, and the new one's start steps have not run, so
+    // presses wait for the next frame.
+    bool sceneUnseen_ = false;
     double renderSeconds_ = 0;
     Clock::time_point last_, firstFrame_;
 };

@@ -64,13 +64,29 @@ MonkeyHands::MonkeyHands(Engine& engine, AdCards& cards) : engine_(engine), card
         axes_.push_back(in.Axis(a));
         axisNames_.emplace_back(a);
     }
+    heardBefore_ = engine.onSceneLoaded;
+    engine.onSceneLoaded = [this](const std::string& name) {
+        if (heardBefore_) heardBefore_(name);
+        unseen_ = true;
+    };
 }
+
+MonkeyHands::~MonkeyHands() { engine_.onSceneLoaded = heardBefore_; }
 
 bool MonkeyHands::Stopped() const { return engine_.time().timeScale() == 0; }
 
 void MonkeyHands::Act(MonkeyRng& rng, const Note& note) {
     layout_.Refresh(engine_.world(), kWidth, kHeight);
     events_.focus.Refresh(layout_, Stopped());
+    if (unseen_) {
+        // The screen still shows the scene before: what was held on it is let
+        // go and presses wait, but keys and the stick reach the game.
+        events_.CancelAll();
+        mouse_.held = finger_.held = false;
+        if (rng.OneIn(30)) ActDigital(rng, note);
+        if (rng.OneIn(25)) ActAxis(rng, note);
+        return;
+    }
     if (cards_.showing()) {
         // A card takes every press and the game behind it hears nothing, as in the window.
         if (mouse_.held || finger_.held) LetGo();

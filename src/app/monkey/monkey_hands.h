@@ -4,7 +4,8 @@
 // reference size (mostly on the middle of something that takes presses,
 // sometimes anywhere), a second pointer plays the touch controls, and keys,
 // buttons, axes and the interface's focus keys go down and up at random. An
-// ad card up takes the presses, as in the window.
+// ad card up takes the presses, as in the window, and as there no press
+// reaches a scene before a frame has drawn it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,12 +23,19 @@ class Engine;
 class MonkeyHands {
 public:
     using Note = std::function<void(const std::string&)>;
+    // Hears the engine's scene changes (after whoever heard them before) while it lives.
     MonkeyHands(Engine& engine, AdCards& cards);
+    ~MonkeyHands();
+    MonkeyHands(const MonkeyHands&) = delete;
+    MonkeyHands& operator=(const MonkeyHands&) = delete;
 
     // Acts for the coming frame; describes each act to `note`.
     void Act(MonkeyRng& rng, const Note& note);
     // Lets go of every pointer, key, button and axis.
     void LetGo();
+    // A frame begins: it draws the scene in place now, so presses may reach it
+    // after it. A scene placed since has not been on screen.
+    void FrameStarts() { unseen_ = false; }
 
     long presses() const { return presses_; }
 
@@ -61,6 +69,8 @@ private:
     std::vector<Input::Id> axes_;
     std::vector<std::string> axisNames_;
     long presses_ = 0;
+    bool unseen_ = false;  // a scene was placed since the last frame began
+    std::function<void(const std::string&)> heardBefore_;  // the engine's onSceneLoaded
 };
 
 }  // namespace hs

@@ -135,6 +135,7 @@ private:
             trail_.SetFrame(i, stats_.frames);
             hands_.Act(rng, note);
             moves.Act(engine_, i, rng, note);
+            hands_.FrameStarts();
             Frame();
         }
     }

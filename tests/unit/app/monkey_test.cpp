@@ -1,12 +1,16 @@
 // The seeded monkey: a game error ends its run with a report that names the
 // seed, the place and the acts that led there, the same report for the same
-// seed; and its line refuses malformed plans.
+// seed; no press reaches a scene before it is drawn; and its line refuses
+// malformed plans.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/monkey/monkey_hands.h"
 #include "app/monkey/monkey_run.h"
 #include "app/scenario/script.h"
+#include "demo/demo_counter.h"
 #include "platform/core/engine.h"
+#include "platform/ui/ad_card.h"
 
 namespace hs::testing {
 namespace {
@@ -42,6 +46,28 @@ TEST(Monkey, AGameErrorEndsTheRunWithAReplayableReport) {
     EXPECT_THAT(first.report, HasSubstr("pointer 0 down at"));
     EXPECT_EQ(FailureOn(7).report, first.report);
     EXPECT_NE(FailureOn(8).report, first.report);
+}
+
+// A scene placed since the last frame began is not on screen yet and its
+// start steps have not run: the monkey's presses, pointer or focus, wait for
+// a frame, as the window's do.
+TEST(Monkey, PressesNothingOfASceneNotDrawnYet) {
+    Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}});
+    AdCards cards;
+    MonkeyHands hands(engine, cards);
+    ASSERT_TRUE(engine.LoadSceneNow("Demo"));
+    MonkeyRng rng(5);
+    const auto ignore = [](const std::string&) {};
+    for (int i = 0; i < 600; ++i) hands.Act(rng, ignore);
+    EXPECT_EQ(hands.presses(), 0);
+    EXPECT_EQ(engine.world().FindObjectOfType<DemoCounter>()->clicks, 0);
+    for (int i = 0; i < 600; ++i) {
+        hands.Act(rng, ignore);
+        hands.FrameStarts();
+        engine.Frame(kDt);
+    }
+    EXPECT_GT(hands.presses(), 0);
+    EXPECT_GT(engine.world().FindObjectOfType<DemoCounter>()->clicks, 0);
 }
 
 TEST(Monkey, RefusesMalformedPlans) {
