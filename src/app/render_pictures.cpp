@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/scenario/runner.h"
+#include "platform/core/asset_path.h"
 #include "platform/core/json_file.h"
 #include "platform/render/picture_fit.h"
 #include "platform/render/renderer.h"
@@ -16,19 +17,20 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kLargestSide = 2048;
 
 // Fills `shot` from one entry of the list; returns the reason it is refused, or "".
-std::string ReadShot(const nlohmann::json& j, PictureShot& shot) {
+std::string ReadShot(const nlohmann::json& j, const std::filesystem::path& picturesDir,
+                     PictureShot& shot) {
     if (!j.is_object()) return "a shot must be an object";
     if (!j.contains("script") || !j["script"].is_string()) return "\"script\" must be a file name";
     if (!j.contains("picture") || !j["picture"].is_string())
         return "\"picture\" must be a file name";
     shot.script = j["script"].get<std::string>();
     shot.picture = j["picture"].get<std::string>();
-    // The picture stays inside the pictures folder: no absolute path, no "..".
     if (shot.picture.extension() != ".png") return "\"picture\" must name a .png file";
-    if (shot.picture.is_absolute() || shot.picture.has_root_name())
-        return "\"picture\" must be relative";
-    for (const auto& part : shot.picture)
-        if (part == "..") return "\"picture\" must stay inside the pictures folder";
+    std::string refused;
+    std::optional<std::filesystem::path> file =
+        AssetPathIn(picturesDir, shot.picture.string(), refused, "the pictures folder");
+    if (!file) return "\"picture\": " + refused;
+    shot.file = std::move(*file);
     const auto& size = j.contains("size") ? j["size"] : nlohmann::json();
     if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
         !size[1].is_number_integer())
@@ -44,6 +46,7 @@ std::string ReadShot(const nlohmann::json& j, PictureShot& shot) {
 }  // namespace
 
 std::optional<std::vector<PictureShot>> ReadPictureShots(const std::filesystem::path& list,
+                                                         const std::filesystem::path& picturesDir,
                                                          std::string& error) {
     auto j = ReadJsonFile(list, error);
     if (!j) return std::nullopt;
@@ -54,7 +57,7 @@ std::optional<std::vector<PictureShot>> ReadPictureShots(const std::filesystem::
     std::vector<PictureShot> shots;
     for (size_t i = 0; i < (*j)["shots"].size(); ++i) {
         PictureShot shot;
-        if (auto reason = ReadShot((*j)["shots"][i], shot); !reason.empty()) {
+        if (auto reason = ReadShot((*j)["shots"][i], picturesDir, shot); !reason.empty()) {
             error = list.string() + ": shot " + std::to_string(i) + ": " + reason;
             return std::nullopt;
         }
@@ -68,7 +71,7 @@ int RenderPictures(Engine& engine, Renderer& renderer, const std::filesystem::pa
                    const std::function<std::pair<int, int>()>& viewSize, std::ostream& out,
                    std::ostream& err) {
     std::string error;
-    auto shots = ReadPictureShots(list, error);
+    auto shots = ReadPictureShots(list, picturesDir, error);
     if (!shots) {
         err << error << '\n';
         return 2;
@@ -89,7 +92,7 @@ int RenderPictures(Engine& engine, Renderer& renderer, const std::filesystem::pa
             ++failed;
             continue;
         }
-        const auto file = picturesDir / shot.picture;
+        const std::filesystem::path& file = shot.file;
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         if (!WritePng(file, picture)) {

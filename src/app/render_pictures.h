@@ -20,12 +20,15 @@ class Renderer;
 struct PictureShot {
     std::filesystem::path script;   // relative to the list's folder
     std::filesystem::path picture;  // relative to the pictures folder, a .png
+    std::filesystem::path file;     // the picture's file, inside the pictures folder
     int width = 0, height = 0;
 };
 
-// The list's shots, or nothing with `error` saying why it is refused:
+// The list's shots, or nothing with `error` saying why it is refused (a
+// picture that would be written outside `picturesDir` among them):
 //   {"shots": [{"script": "level00.scn", "picture": "levels/level00.png", "size": [320, 180]}]}
 std::optional<std::vector<PictureShot>> ReadPictureShots(const std::filesystem::path& list,
+                                                         const std::filesystem::path& picturesDir,
                                                          std::string& error);
 
 // Plays each shot's script in `engine`, renders the end of it at the size

@@ -19,7 +19,8 @@ std::optional<std::filesystem::path> Resolved(const std::filesystem::path& path,
 }  // namespace
 
 std::optional<std::filesystem::path> AssetPathIn(const std::filesystem::path& folder,
-                                                 const std::string& relative, std::string& error) {
+                                                 const std::string& relative, std::string& error,
+                                                 std::string_view folderName) {
     const std::string quoted = "asset path \"" + relative + "\"";
     if (relative.empty()) {
         error = "an asset path is empty";
@@ -33,7 +34,7 @@ std::optional<std::filesystem::path> AssetPathIn(const std::filesystem::path& fo
     }
     const std::filesystem::path rel(relative);
     if (rel.has_root_path()) {
-        error = quoted + " is absolute; asset paths are relative to the assets folder";
+        error = quoted + " is absolute; asset paths are relative to " + std::string(folderName);
         return std::nullopt;
     }
     std::filesystem::path file = folder / rel;
@@ -47,7 +48,7 @@ std::optional<std::filesystem::path> AssetPathIn(const std::filesystem::path& fo
     // Inside when the folder's components begin the file's.
     auto [r, t] = std::mismatch(root->begin(), root->end(), target->begin(), target->end());
     if (r != root->end()) {
-        error = quoted + " leads outside the assets folder";
+        error = quoted + " leads outside " + std::string(folderName);
         return std::nullopt;
     }
     return file;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hs {
 
@@ -13,8 +14,10 @@ namespace hs {
 // nothing with `error` saying why it is refused. Symbolic links are followed
 // on both sides before the check; a link inside the folder that points
 // inside it is fine. A missing file inside the folder is accepted: reading it
-// fails later with its own message.
+// fails later with its own message. `folderName` names the folder in the
+// reasons.
 std::optional<std::filesystem::path> AssetPathIn(const std::filesystem::path& folder,
-                                                 const std::string& relative, std::string& error);
+                                                 const std::string& relative, std::string& error,
+                                                 std::string_view folderName = "the assets folder");
 
 }  // namespace hs
