@@ -1,5 +1,6 @@
 #include "platform/ui/picture.h"
 
+#include "platform/core/asset_path.h"
 #include "platform/core/asset_reader.h"
 #include "platform/core/json_file.h"
 #include "platform/ui/skin.h"
@@ -90,13 +91,14 @@ std::unique_ptr<Picture> LoadDescriptor(const std::filesystem::path& file, std::
     }
     if (!image.empty()) {
         // A picture file with the descriptor's label over it.
-        const std::filesystem::path png = file.parent_path() / image;
-        if (!LoadPng(png, error)) {
+        std::optional<std::filesystem::path> png =
+            AssetPathIn(file.parent_path(), image, error, "the descriptor's folder");
+        if (!png || !LoadPng(*png, error)) {
             error = file.string() + ": " + error;
             return nullptr;
         }
         picture->source = Picture::Source::Png;
-        picture->file = png;
+        picture->file = std::move(*png);
     }
     return picture;
 }

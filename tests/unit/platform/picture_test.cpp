@@ -82,7 +82,13 @@ TEST_F(PictureTest, RefusesBadFilesWithAReason) {
         {"bad/away.picture.json", R"({"image": "../levels/level00.png"})", "beside the descriptor"},
         {"bad/kind.picture.json", R"({"image": "photo.jpg"})", "beside the descriptor"},
         {"bad/hidden.picture.json", R"({"image": ".png"})", "beside the descriptor"},
+        {"bad/linked.picture.json", R"({"image": "linked.png"})",
+         "\"linked.png\" leads outside the descriptor's folder"},
     };
+    // A link beside the descriptor to a picture outside the assets.
+    WriteAsset("../elsewhere.png", kPngHead);
+    std::filesystem::create_directories(dir_ / "assets" / "bad");
+    std::filesystem::create_symlink(dir_ / "elsewhere.png", dir_ / "assets" / "bad" / "linked.png");
     for (const Case& k : cases) {
         std::string error;
         EXPECT_FALSE(Load(k.path, k.bytes, error)) << k.path;
