@@ -1,8 +1,10 @@
 // A camera keeping its target in sight: it stands in front of a wall between
-// them, never starts behind one, eases back out when the way clears, and is
-// not pushed about by what moves (a ball, a trigger).
+// them, never starts behind one, rises over the target rather than into it
+// when the wall is close, eases back out when the way clears, and is not
+// pushed about by what moves (a ball, a trigger).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "physics_fixture.h"
@@ -70,6 +72,28 @@ TEST_F(SightLineTest, PullsInAtOnceAndEasesBackOut) {
     wall->SetActive(true);  // back in the way: in front of it in one step
     Steps(1);
     EXPECT_NEAR(Back(sight.Place(engine(), target, wanted, 0.01f)), inFront, 0.02f);
+}
+
+TEST_F(SightLineTest, RisesOverTheTargetWhenAWallIsCloseBehind) {
+    // The walking camera's place (7.5 m up, 5.5 m back, looking 1 m above the
+    // feet) and a tall wall whose face is 0.4 m behind the father: straight
+    // in, only 0.1 m is clear.
+    const Vec3 head{0, 1, 0}, behind{0, 7.5f, -5.5f};
+    Object* wall = Build("Wall", {0, 2, -0.5f}, [](Object& o) { AddBox(o, {6, 8, 0.2f}); });
+    Steps(1);
+    SightKeeper sight;
+    const Vec3 camera = sight.Place(engine(), head, behind, 0.02f);
+    const Vec3 away = camera - head;
+    EXPECT_GE(glm::length(away), SightKeeper::kNear);
+    EXPECT_GT(away.y, 4 * std::hypot(away.x, away.z)) << "looks down on him";
+    EXPECT_NEAR(ClearDistance(engine(), head, camera, SightKeeper::kRadius), glm::length(away),
+                0.02f)
+        << "nothing between them";
+
+    wall->SetActive(false);  // the way clears: back down the arc and out
+    Steps(1);
+    for (int i = 0; i < 20; ++i) sight.Place(engine(), head, behind, 0.25f);
+    EXPECT_NEAR(glm::length(sight.Place(engine(), head, behind, 0.25f) - behind), 0, 1e-3f);
 }
 
 }  // namespace hs::testing
