@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/broken_name.h"
+
 namespace hs {
 namespace {
 
@@ -134,22 +136,18 @@ fs::path MoveNote(const fs::path& path) { return WithSuffix(path, ".moving"); }
 
 std::optional<fs::path> MoveAside(const fs::path& path, const StoreFileOps& files,
                                   std::string* error) {
-    for (int n = 1; n < 100000; ++n) {
-        const fs::path target = WithSuffix(path, fmt::format("{}{}", kBroken, n));
-        bool taken = Exists(target);
-        for (std::string_view side : kSideFiles) taken = taken || Exists(WithSuffix(target, side));
-        if (taken) continue;
-
-        if (!WriteNote(MoveNote(path), target.filename().string(), error)) return std::nullopt;
-        SyncFolder(path.parent_path());
-        bool moved_any = false;
-        if (FinishMove(path, target, files, &moved_any, error)) return target;
-        // With nothing moved yet the store is whole where it was; a partial
-        // move keeps its note for the next open to finish.
-        if (!moved_any) RemoveNote(path);
+    const std::optional<fs::path> target = FreeBrokenName(path, kSideFiles);
+    if (!target) {
+        *error = "no free name to move it to";
         return std::nullopt;
     }
-    *error = "no free name to move it to";
+    if (!WriteNote(MoveNote(path), target->filename().string(), error)) return std::nullopt;
+    SyncFolder(path.parent_path());
+    bool moved_any = false;
+    if (FinishMove(path, *target, files, &moved_any, error)) return target;
+    // With nothing moved yet the store is whole where it was; a partial
+    // move keeps its note for the next open to finish.
+    if (!moved_any) RemoveNote(path);
     return std::nullopt;
 }
 
