@@ -1,6 +1,7 @@
 #include "platform/audio/mixer_output.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -74,15 +75,34 @@ MixerOutput::~MixerOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerOutput::FreeChunk::operator()(Mix_Chunk* c) const {
+    if (!c->allocated) munmap(c->abuf, c->alen);
+    Mix_FreeChunk(c);
+}
+
 Mix_Chunk* MixerOutput::ChunkFor(const SoundClip& clip) {
     // A clip that cannot be converted stays silent rather than retried every play.
     return chunks_
         .Get(&clip,
              [&](auto& chunk) {
+                 if (renders_) chunk.reset(SilenceFor(clip));
+                 if (chunk) return;
                  std::vector<Uint8> wav = WavOf(clip);
                  chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1));
              })
         .get();
+}
+
+// Where Render writes every sample, the chunk only has to last as long as the
+// clip: fresh anonymous pages, which read as zeros and, never written, take
+// no memory (a whole song copied as stereo took megabytes).
+Mix_Chunk* MixerOutput::SilenceFor(const SoundClip& clip) {
+    const size_t bytes = clip.samples.size() * 4;  // 16-bit stereo frames
+    void* pages = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return nullptr;
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(static_cast<Uint8*>(pages), Uint32(bytes));
+    if (!chunk) munmap(pages, bytes);
+    return chunk;
 }
 
 size_t MixerOutput::ReleaseUnused() {

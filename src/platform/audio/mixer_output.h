@@ -80,8 +80,11 @@ private:
     static void SetPan(Stream& s, float pan);
     static void Render(int channel, void* stream, int bytes, void* data);
 
+    Mix_Chunk* SilenceFor(const SoundClip& clip);
+
+    // Frees a chunk, and the pages of a silent one (SilenceFor).
     struct FreeChunk {
-        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+        void operator()(Mix_Chunk* c) const;
     };
     SceneCache<SoundClip, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks_;
     std::vector<Channel> channels_;
