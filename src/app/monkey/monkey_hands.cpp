@@ -47,7 +47,7 @@ std::vector<std::pair<Vec2, const Component*>> Targets(const UiLayout& layout) {
 }
 
 // Two draws in a fixed order (a constructor's arguments have none), so that a
-// seed gives the same points whichever compiler built the game.
+// roll gives the same points whichever compiler built the game.
 Vec2 Draw2(MonkeyRng& rng, float lo0, float hi0, float lo1, float hi1) {
     const float a = rng.Between(lo0, hi0);
     const float b = rng.Between(lo1, hi1);

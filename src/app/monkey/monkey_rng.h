@@ -1,6 +1,6 @@
 #pragma once
-// The monkey's dice: splitmix64, the same sequence for a seed on every
-// machine and compiler (the standard distributions are not), so a seed
+// The monkey's dice: splitmix64, the same sequence for a roll on every
+// machine and compiler (the standard distributions are not), so a roll
 // replays the same run.
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@ namespace hs {
 
 class MonkeyRng {
 public:
-    explicit MonkeyRng(uint64_t seed) : state_(seed) {}
+    explicit MonkeyRng(uint64_t roll) : state_(roll) {}
     uint64_t Next() {
         uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;

@@ -38,10 +38,10 @@ std::string Describe(const Stop& s) {
     return s.level < 0 ? s.scene : fmt::format("{} level {}", s.scene, s.level);
 }
 
-// A stop's own dice: the seed and the stop's number mixed, so stops differ
+// A stop's own dice: the roll and the stop's number mixed, so stops differ
 // and each replays alone.
-uint64_t StopSeed(uint64_t seed, long stop) {
-    MonkeyRng mix(seed ^ (uint64_t(stop) * 0xd1b54a32d192ed03ull));
+uint64_t StopRoll(uint64_t roll, long stop) {
+    MonkeyRng mix(roll ^ (uint64_t(stop) * 0xd1b54a32d192ed03ull));
     return mix.Next();
 }
 
@@ -113,8 +113,8 @@ private:
     }
 
     void RunStop(long k, const Stop& stop) {
-        MonkeyRng rng(StopSeed(plan_.seed, k));
-        trail_.Begin(plan_.seed, k, plan_.per, Describe(stop));
+        MonkeyRng rng(StopRoll(plan_.roll, k));
+        trail_.Begin(plan_.roll, k, plan_.per, Describe(stop));
         trail_.SetFrame(0, stats_.frames);
         hands_.LetGo();
         PrefsStore& prefs = engine_.prefs();

@@ -40,8 +40,8 @@ MonkeyTrail::~MonkeyTrail() {
     if (current == this) current = nullptr;
 }
 
-void MonkeyTrail::Begin(uint64_t seed, long stop, long per, std::string where) {
-    seed_ = seed;
+void MonkeyTrail::Begin(uint64_t roll, long stop, long per, std::string where) {
+    roll_ = roll;
     stop_ = stop;
     per_ = per;
     where_ = std::move(where);
@@ -55,7 +55,7 @@ void MonkeyTrail::Note(const std::string& act) {
 }
 
 std::string MonkeyTrail::Report() const {
-    std::string out = fmt::format("monkey seed={} at frame {} (stop {}, {}, its frame {})\n", seed_,
+    std::string out = fmt::format("monkey roll={} at frame {} (stop {}, {}, its frame {})\n", roll_,
                                   frame_, stop_, where_, frameInStop_);
     out += fmt::format("replay: {}\n", Replay());
     out += "its latest acts:\n";
@@ -64,7 +64,7 @@ std::string MonkeyTrail::Report() const {
 }
 
 std::string MonkeyTrail::Replay() const {
-    return fmt::format("monkey seed={} from={} per={} frames={}", seed_, stop_, per_,
+    return fmt::format("monkey roll={} from={} per={} frames={}", roll_, stop_, per_,
                        frameInStop_ + 1);
 }
 

@@ -1,6 +1,6 @@
-// monkey seed=S frames=N [per=F] [from=K] [seconds=T] [scene=NAME]: the seeded
+// monkey roll=R frames=N [per=F] [from=K] [seconds=T] [scene=NAME]: the dice-driven
 // monkey (app/monkey/monkey_run.h) plays for N frames. A failure prints the
-// monkey's trail (seed, place, latest acts) and fails the line. The last
+// monkey's trail (roll, place, latest acts) and fails the line. The last
 // run's figures read as monkey.frames, .stops, .presses, .scenes and .levels
 // (distinct scenes and levels that ran a frame).
 #include <charconv>
@@ -38,17 +38,17 @@ Action ParseMonkey(Args& a) {
         const std::string word = a.Name("NAME=VALUE");
         const size_t eq = word.find('=');
         if (eq == std::string::npos)
-            throw ParseError("expected NAME=VALUE (seed, frames, per, from, seconds, scene), got " +
+            throw ParseError("expected NAME=VALUE (roll, frames, per, from, seconds, scene), got " +
                              word);
         if (!given.emplace(word.substr(0, eq), word.substr(eq + 1)).second)
             throw ParseError(word.substr(0, eq) + " is given twice");
     }
-    if (!given.count("seed") || !given.count("frames"))
-        throw ParseError("expected monkey seed=S frames=N");
+    if (!given.count("roll") || !given.count("frames"))
+        throw ParseError("expected monkey roll=R frames=N");
     MonkeyPlan plan;
     for (const auto& [key, text] : given) {
-        if (key == "seed")
-            plan.seed = WholeNumber<uint64_t>(key, text);
+        if (key == "roll")
+            plan.roll = WholeNumber<uint64_t>(key, text);
         else if (key == "frames")
             plan.frames = WholeNumber<long>(key, text);
         else if (key == "per")
@@ -60,7 +60,7 @@ Action ParseMonkey(Args& a) {
         else if (key == "scene")
             plan.scene = text;
         else
-            throw ParseError("expected seed, frames, per, from, seconds or scene, got " + key);
+            throw ParseError("expected roll, frames, per, from, seconds or scene, got " + key);
     }
     if (plan.per <= 0 || plan.frames < 0 || plan.from < 0)
         throw ParseError("expected frames and from of 0 or more and per above 0");
@@ -75,8 +75,8 @@ Action ParseMonkey(Args& a) {
             throw Failure(f.what());
         }
         run.out() << fmt::format(
-                         "monkey seed={}: {} frames at {} stops, {} presses, {} scenes, {} levels",
-                         plan.seed, last.frames, last.stops, last.presses, last.scenes.size(),
+                         "monkey roll={}: {} frames at {} stops, {} presses, {} scenes, {} levels",
+                         plan.roll, last.frames, last.stops, last.presses, last.scenes.size(),
                          last.levels.size())
                   << std::endl;
     };

@@ -49,7 +49,7 @@ bool ModelMesh::Resolve() const {
         return false;
     }
     paint_ = model->FindMaterial(paintSlot);
-    // Seeded by the object's path, so faces blink alike in every run.
+    // Drawn from the object's path, so faces blink alike in every run.
     poser_.Bind(*model, node_, unsigned(std::hash<std::string>{}(object().Path())));
     return true;
 }

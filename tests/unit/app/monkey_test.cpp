@@ -1,6 +1,6 @@
-// The seeded monkey: a game error ends its run with a report that names the
-// seed, the place and the acts that led there, the same report for the same
-// seed; no press reaches a scene before it is drawn; and its line refuses
+// The dice-driven monkey: a game error ends its run with a report that names the
+// roll, the place and the acts that led there, the same report for the same
+// roll; no press reaches a scene before it is drawn; and its line refuses
 // malformed plans.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,10 +21,10 @@ using ::testing::StartsWith;
 constexpr double kDt = 1.0 / 60;
 
 // The fixture scene's start sequence follows an empty reference a second in.
-MonkeyFailure FailureOn(uint64_t seed) {
+MonkeyFailure FailureOn(uint64_t roll) {
     Engine engine(EngineConfig{HEARTHSIDE_ASSETS_DIR, {}, HEARTHSIDE_TEST_ASSETS_DIR});
     MonkeyPlan plan;
-    plan.seed = seed;
+    plan.roll = roll;
     plan.frames = 600;
     plan.per = 300;
     plan.scene = "MonkeyFixtureFault";
@@ -40,8 +40,8 @@ MonkeyFailure FailureOn(uint64_t seed) {
 TEST(Monkey, AGameErrorEndsTheRunWithAReplayableReport) {
     const MonkeyFailure first = FailureOn(7);
     EXPECT_THAT(first.what(), StartsWith("the log line: Error in a timed sequence"));
-    EXPECT_THAT(first.report, HasSubstr("monkey seed=7 at frame 60 (stop 0, MonkeyFixtureFault"));
-    EXPECT_THAT(first.report, HasSubstr("replay: monkey seed=7 from=0 per=300 frames=61\n"));
+    EXPECT_THAT(first.report, HasSubstr("monkey roll=7 at frame 60 (stop 0, MonkeyFixtureFault"));
+    EXPECT_THAT(first.report, HasSubstr("replay: monkey roll=7 from=0 per=300 frames=61\n"));
     EXPECT_THAT(first.report, HasSubstr("MonkeyFixtureFault with SavedLevel"));
     EXPECT_THAT(first.report, HasSubstr("pointer 0 down at"));
     EXPECT_EQ(FailureOn(7).report, first.report);
@@ -72,13 +72,13 @@ TEST(Monkey, PressesNothingOfASceneNotDrawnYet) {
 
 TEST(Monkey, RefusesMalformedPlans) {
     const std::pair<const char*, const char*> cases[] = {
-        {"monkey frames=10", "expected monkey seed=S frames=N"},
-        {"monkey seed=1", "expected monkey seed=S frames=N"},
-        {"monkey seed=x frames=10", "expected seed=A WHOLE NUMBER, got seed=x"},
-        {"monkey seed=1 frames=10 per=0", "per above 0"},
-        {"monkey seed=1 frames=10 seed=2", "seed is given twice"},
-        {"monkey seed=1 frames=10 pace=2", "got pace"},
-        {"monkey seed=1 frames=10 fast", "expected NAME=VALUE"},
+        {"monkey frames=10", "expected monkey roll=R frames=N"},
+        {"monkey roll=1", "expected monkey roll=R frames=N"},
+        {"monkey roll=x frames=10", "expected roll=A WHOLE NUMBER, got roll=x"},
+        {"monkey roll=1 frames=10 per=0", "per above 0"},
+        {"monkey roll=1 frames=10 roll=2", "roll is given twice"},
+        {"monkey roll=1 frames=10 pace=2", "got pace"},
+        {"monkey roll=1 frames=10 fast", "expected NAME=VALUE"},
     };
     for (auto [line, error] : cases) {
         scenario::Script s = scenario::ParseScript(line, "t.scn");

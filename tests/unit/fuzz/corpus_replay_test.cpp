@@ -1,4 +1,4 @@
-// Every input the fuzzers kept (the seeds and each one that once crashed) is
+// Every input the fuzzers kept (the starting inputs and each one that once crashed) is
 // run through its target again, so a mended fault that comes back fails here
 // on every build, not only under the fuzzer.
 #include <gtest/gtest.h>
